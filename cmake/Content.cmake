@@ -38,6 +38,9 @@ foreach(path IN LISTS authored)
   endif()
 endforeach()
 
+file(GLOB tables CONFIGURE_DEPENDS ${CONTENT_DIR}/tables/*.csv)
+bake(Data/data DEPENDS pack-tables ${tables} COMMAND pack-tables ${CONTENT_DIR}/tables)
+
 bake(Fonts/Latin.otf DEPENDS ${LATIN_FONT} COMMAND cp ${LATIN_FONT})
 bake(Fonts/Cjk.ttc DEPENDS ${CJK_FONT} COMMAND cp ${CJK_FONT})
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/levels/LevelBean.h"
+
+namespace game {
+
+struct t_zoneBean;
+
+/// Turns level numbers into levels: the hand-made ones of the level table, and generated ones without end.
+class LevelConfig {
+ public:
+  /// Every this many levels, a generated one is a gold level.
+  static constexpr int kGoldLevelInterval = 5;
+  /// The highest level that a save may name: sub-levels are keyed by level x 10000, in an int.
+  static constexpr int kMaxLevel = 200'000;
+
+  static LevelConfig& Singleton();
+
+  /// Call once the tables are loaded.
+  void InitConfig();
+
+  /// None for a negative level. A generated level is drawn anew by every call, so keep the one you play.
+  std::optional<LevelBean> getLevel(int level);
+
+  /// The zone of a sub-level; empty without a level.
+  static std::string getSmallLevel(const std::optional<LevelBean>& bean, int index);
+  static int GetSmallLevelCount(const std::optional<LevelBean>& bean);
+
+ private:
+  /// A zone's weight falls when it is drawn and rises when it is passed over, which keeps the levels varied.
+  struct ZoneBean {
+    const t_zoneBean* row;
+    int weight;
+  };
+
+  LevelBean CreateRandomLevel(int level);
+  std::optional<LevelBean> CreateGoldRandomLevel(int level) const;
+  std::string GetRandomZone(int hard, const std::vector<std::string>& exclude);
+  void CheckIsLessAndReset(int hard);
+
+  bool isInitialised = false;
+  std::vector<LevelBean> configList;
+  std::vector<ZoneBean> zoneList;
+};
+
+}  // namespace game
