@@ -1,5 +1,6 @@
 # Everything we link against. All of it comes from the Debian packages in packages.txt.
 
+find_package(fmt REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(benchmark REQUIRED)
