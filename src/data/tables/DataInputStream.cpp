@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kEndOfData = "the data ends inside a value ";
+constexpr const char* kEndOfData = "the data ends inside a value of ";
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 struct Sequence {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Object.h"
+
+namespace game {
+
+/// The analytics client: one HTTP request for each event, never waited for and never retried.
+class Tolvar final : public engine::Object {
+ public:
+  /// Sent with every event.
+  struct AppIdentity {
+    std::string appId;
+    std::string engine;
+    std::string platform;
+    std::string cversion;
+    std::string channel;
+  };
+
+  static Tolvar& Instance();
+
+  void Init(AppIdentity identity) { app = std::move(identity); }
+  /// Reports the event `evname` with the detail `ev`. With no host set, nothing is sent.
+  void TolvarGet(std::string_view evname, std::string_view ev);
+
+ private:
+  AppIdentity app;
+};
+
+}  // namespace game

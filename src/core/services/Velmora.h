@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/Delegate.h"
+
+namespace game {
+
+/// The game's door to the host platform's adverts. This build shows none, and grants every reward at once.
+class Velmora {
+ public:
+  using CompletedCallback = engine::Callback;
+
+  static Velmora& Instance();
+
+  /// Points the host's asset store at the configured root. Call before anything is loaded from it.
+  void Init();
+
+  /// Runs `callback` before it returns. As no video plays, none ever finishes, is closed or fails.
+  void ShowVideoAd(const CompletedCallback& callback, const engine::Callback& completeCallBack = {},
+                   const engine::Callback& close = {}, const engine::Callback& Error = {});
+  void ShowInterAd(int /*useTime*/) {}
+};
+
+}  // namespace game
