@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Color.h"
+#include "engine/content/Assets.h"
+
+namespace engine {
+
+class Camera;
+class Node;
+struct Material;
+
+/// Draws the scene. It touches GL only inside `Draw` and `DrawInUi`, so a game that is never drawn needs no context.
+/// Both leave depth testing and culling off; programs, vertex arrays, textures and blending are the caller's to set.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// In pixels. The host keeps it up to date, also when nothing is drawn.
+  Vec2 ScreenSize() const { return screenSize; }
+  void SetScreenSize(const Vec2& pixels) { screenSize = glm::max(pixels, Vec2(1)); }
+
+  /// Fills the bound framebuffer, which must be single-sampled RGB8 of the screen's size, with what the cameras see.
+  void Draw();
+
+  /// Draws the models and particles at and below `root`, whatever their layer, over the bound framebuffer and within
+  /// its scissor box. `worldToClip` is orthographic, with +y up and +z away from the viewer.
+  void DrawInUi(Node& root, const Mat4& worldToClip, float opacity = 1);
+
+  /// Also gives the world its light. Without one the cameras show their background, under a plain sun.
+  Asset<Material> sky;
+  Color fogColor = kWhite;
+
+ private:
+  struct Resources;
+
+  Resources& Prepared();
+  void DrawCamera(const Camera& camera);
+
+  Vec2 screenSize{540, 960};
+  std::unique_ptr<Resources> resources;
+};
+
+}  // namespace engine
