@@ -233,7 +233,7 @@ class Node final : public Object {
   void UpdateWorld() const;
   void MarkMoved();
   void RefreshActive();
-  void SpreadActive(bool value, std::vector<Component*>& affected);
+  void SpreadActive(bool value, std::vector<Ref<Component>>& affected);
   [[noreturn]] void ThrowMissing(const std::type_info& componentClass) const;
 
   Transform local;

@@ -54,6 +54,7 @@ class Scene {
   void Enlist(Component& component);
   void Run(Component::Phase phase, Hook hook);
   std::vector<Ref<Component>>& ListOf(Component::Phase phase);
+  static void Retire(Node& node);
   static void DestroyNow(Node& node);
 
   std::unique_ptr<Node> root;
@@ -61,7 +62,7 @@ class Scene {
   std::array<std::vector<Ref<Component>>, 3> phaseLists;
   std::vector<Ref<Node>> doomedNodes;
   std::vector<Ref<Component>> doomedComponents;
-  std::vector<Component*> activating;  ///< A stack shared by nested activations, so that they allocate nothing.
+  std::vector<Ref<Component>> activating;  ///< A stack shared by nested activations, so that they allocate nothing.
 };
 
 inline Scene& TheScene() { return Service<Scene>(); }

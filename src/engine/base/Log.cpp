@@ -1,0 +1,87 @@
+#include "engine/base/Log.h"
+
+#include <fmt/format.h>
+#include <spdlog/logger.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kKeptFaults = 20;
+
+/// Not a service, because services log as they end.
+struct LogState {
+  std::optional<spdlog::logger> logger;
+  std::vector<LogTap*> taps;
+  std::vector<std::string> firstFaults;
+  int faults = 0;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+spdlog::level::level_enum Severity(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return spdlog::level::info;
+    case LogLevel::Warning: return spdlog::level::warn;
+    case LogLevel::Error: return spdlog::level::err;
+    case LogLevel::Fault: break;
+  }
+  return spdlog::level::critical;
+}
+
+}  // namespace
+
+void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args) {
+  fmt::memory_buffer buffer;
+  fmt::vformat_to(fmt::appender(buffer), format, args);
+  const std::string_view text(buffer.data(), buffer.size());
+
+  LogState& state = State();
+  if (level == LogLevel::Fault) {
+    ++state.faults;
+    if (state.firstFaults.size() < kKeptFaults) state.firstFaults.emplace_back(text);
+  }
+  for (LogTap* tap : state.taps) tap->lines.push_back({level, std::string(text)});
+  if (state.logger) state.logger->log(Severity(level), "{}{}", level == LogLevel::Fault ? "fault: " : "", text);
+}
+
+void OpenLog(const std::string& file, bool verbose) {
+  LogState& state = State();
+  state.faults = 0;
+  state.firstFaults.clear();
+
+  spdlog::logger& logger = state.logger.emplace("log");
+  if (verbose) logger.sinks().push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
+  try {
+    if (!file.empty()) logger.sinks().push_back(std::make_shared<spdlog::sinks::basic_file_sink_st>(file, true));
+  } catch (const spdlog::spdlog_ex& error) {
+    LogWarning("no log file: {}", error.what());
+  }
+  logger.set_pattern("%H:%M:%S.%e %-8l %v");
+  logger.flush_on(spdlog::level::info);
+  logger.set_error_handler([](const std::string& /*problem*/) {});  // A full disk costs the log, not the game.
+}
+
+void CloseLog() { State().logger.reset(); }
+
+int FaultCount() { return State().faults; }
+
+const std::vector<std::string>& FirstFaults() { return State().firstFaults; }
+
+LogTap::LogTap() { State().taps.push_back(this); }
+
+LogTap::~LogTap() { std::erase(State().taps, this); }
+
+int LogTap::Count(std::string_view text) const {
+  const auto mentions = [text](const Line& line) { return line.text.find(text) != std::string::npos; };
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), mentions));
+}
+
+}  // namespace engine
