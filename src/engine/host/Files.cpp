@@ -1,0 +1,119 @@
+#include "engine/host/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Log.h"
+
+namespace engine::files {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+ public:
+  Descriptor(const std::string& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number >= 0) close(number);
+  }
+
+  bool WriteAll(std::string_view bytes) const {
+    while (number >= 0 && !bytes.empty()) {
+      const ssize_t written = write(number, bytes.data(), bytes.size());
+      if (written < 0 && errno != EINTR) return false;
+      if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return number >= 0;
+  }
+
+  bool Sync() const { return fsync(number) == 0; }
+
+ private:
+  int number;
+};
+
+bool Succeeded(const std::error_code& error, std::string_view action, const std::string& path) {
+  if (error) LogError("cannot {} {}: {}", action, path, error.message());
+  return !error;
+}
+
+std::error_code WriteDurably(const std::string& path, std::string_view bytes) {
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  return file.WriteAll(bytes) && file.Sync() ? std::error_code() : std::error_code(errno, std::generic_category());
+}
+
+std::vector<std::string> List(const std::string& folder, fs::file_type type) {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    if (entry.status(ignored).type() == type) names.push_back(entry.path().filename());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+bool IsFile(const std::string& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+std::optional<std::string> Read(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  return bytes;
+}
+
+bool Write(const std::string& path, std::string_view bytes) {
+  const std::string draft = path + ".new";
+  std::error_code error = WriteDurably(draft, bytes);
+  if (!error) fs::rename(draft, path, error);
+  if (error) {
+    unlink(draft.c_str());
+  } else {
+    // The rename itself survives a power cut only once its folder is on the disk.
+    Descriptor(fs::path(path).parent_path() / ".", O_RDONLY | O_DIRECTORY).Sync();
+  }
+  return Succeeded(error, "write", path);
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  return Succeeded(error, "rename", from);
+}
+
+bool Remove(const std::string& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  return Succeeded(error, "remove", path);
+}
+
+bool MakeFolder(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  return Succeeded(error, "make the folder", path);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) { return List(folder, fs::file_type::regular); }
+
+std::vector<std::string> ListFolders(const std::string& folder) { return List(folder, fs::file_type::directory); }
+
+}  // namespace engine::files

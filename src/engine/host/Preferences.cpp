@@ -1,0 +1,95 @@
+#include "engine/host/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/host/Files.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string BackupOf(const std::string& file) { return file + ".backup"; }
+
+bool IsInt(const Json& value) {
+  return value.is_number_integer() && value.get<double>() == static_cast<double>(value.get<int>());
+}
+
+template <class Values>
+std::string ToText(const Values& values) {
+  Json object = Json::object();
+  for (const auto& entry : values) std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
+  return object.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+}  // namespace
+
+void Preferences::Open(std::string path) {
+  file = std::move(path);
+  if (Load(file)) {
+    stored = values;
+  } else if (Load(BackupOf(file))) {
+    LogWarning("{} is restored from its backup", file);
+    Flush();
+  }
+}
+
+bool Preferences::Load(const std::string& path) {
+  if (!files::IsFile(path)) return false;
+  const Json object = Json::parse(files::Read(path).value_or(""), nullptr, false);
+  const auto isValue = [](const Json& value) { return value.is_string() || IsInt(value); };
+  if (!object.is_object() || !std::all_of(object.begin(), object.end(), isValue)) {
+    SetAside(path);
+    return false;
+  }
+  for (const auto& [key, value] : object.items()) {
+    if (value.is_string()) {
+      SetText(key, value.get<std::string>());
+    } else {
+      SetInt(key, value.get<int>());
+    }
+  }
+  return true;
+}
+
+void Preferences::SetAside(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int number = 2; files::IsFile(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+  if (files::Rename(path, aside)) {
+    LogError("{} is damaged, and is kept as {}", path, aside);
+  } else {
+    LogError("{} is damaged and cannot be set aside, so nothing will be saved", path);
+    file.clear();
+  }
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  const auto found = values.find(key);
+  const int* value = found == values.end() ? nullptr : std::get_if<int>(&found->second);
+  return value ? *value : fallback;
+}
+
+std::string Preferences::GetText(std::string_view key, std::string_view fallback) const {
+  const auto found = values.find(key);
+  const std::string* value = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+  return value ? *value : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { values[std::string(key)] = value; }
+
+void Preferences::SetText(std::string_view key, std::string_view value) {
+  values[std::string(key)] = std::string(value);
+}
+
+bool Preferences::Flush() {
+  if (file.empty() || values == stored) return true;
+  if (!files::Write(file, ToText(values))) return false;
+  // With nothing older to fall back on, the first save is its own backup.
+  files::Write(BackupOf(file), ToText(stored.empty() ? values : stored));
+  stored = values;
+  return true;
+}
+
+}  // namespace engine

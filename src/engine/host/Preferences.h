@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/base/Service.h"
+
+namespace engine {
+
+/// Integers and texts by key, kept between runs. Changes reach the disk at `Flush`, which the application also calls
+/// at focus loss and at quit. Reading a key that holds the other kind gives the fallback.
+class Preferences {
+ public:
+  /// Reads the store. A damaged file is set aside, and the backup takes its place.
+  void Open(std::string path);
+
+  bool Has(std::string_view key) const { return values.contains(key); }
+  int GetInt(std::string_view key, int fallback = 0) const;
+  std::string GetText(std::string_view key, std::string_view fallback = {}) const;
+
+  void SetInt(std::string_view key, int value);
+  void SetText(std::string_view key, std::string_view value);
+  void Clear() { values.clear(); }
+
+  /// Replaces the file, and keeps what it held as the backup. A failure is logged, leaves the file whole, and returns
+  /// false; the next flush tries again.
+  bool Flush();
+
+ private:
+  using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
+
+  bool Load(const std::string& path);
+  void SetAside(const std::string& path);
+
+  std::string file;  ///< Empty for a store that lives in memory only.
+  Values values;
+  Values stored;  ///< What the file holds.
+};
+
+inline Preferences& Prefs() { return Service<Preferences>(); }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/host/Zip.h"
+
+#include <fmt/core.h>
+#include <zip.h>
+
+#include "engine/content/Content.h"
+#include "engine/content/ContentSource.h"
+#include "engine/host/Files.h"
+
+namespace engine {
+
+namespace {
+
+/// An entry states its own size, and a damaged one may state anything.
+constexpr zip_uint64_t kLargestEntry = 256 << 20;
+
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+Archive OpenArchive(std::string_view bytes) {
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+  Archive archive(zip_open_from_source(source, ZIP_RDONLY, nullptr), zip_discard);
+  if (!archive) zip_source_free(source);
+  return archive;
+}
+
+std::optional<std::string> Unpack(zip_t& archive, const zip_stat_t& entry) {
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> stream(zip_fopen_index(&archive, entry.index, 0),
+                                                                  zip_fclose);
+  if (!stream || entry.size > kLargestEntry) return std::nullopt;
+  std::string bytes(entry.size, '\0');
+  // The checksum is only compared by a read that meets the end.
+  char beyond = 0;
+  if (zip_fread(stream.get(), bytes.data(), bytes.size()) != std::ssize(bytes)) return std::nullopt;
+  if (zip_fread(stream.get(), &beyond, 1) != 0) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+std::shared_ptr<const ContentSource> OpenZip(const std::string& file, std::uint64_t offset) {
+  const std::optional<std::string> bytes = files::Read(file);
+  if (!bytes || offset >= bytes->size()) throw ContentError(file + ": no archive to read");
+  const Archive archive = OpenArchive(std::string_view(*bytes).substr(offset));
+  if (!archive) throw ContentError(file + ": not a zip archive");
+
+  auto source = std::make_shared<MemorySource>();
+  zip_stat_t entry;
+  for (zip_uint64_t index = 0; zip_stat_index(archive.get(), index, 0, &entry) == 0; ++index) {
+    if (std::string_view(entry.name).ends_with('/')) continue;
+    std::optional<std::string> unpacked = Unpack(*archive, entry);
+    if (!unpacked) throw ContentError(fmt::format("{}: {} is damaged", file, entry.name));
+    source->files.emplace(entry.name, std::move(*unpacked));
+  }
+  return source;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+
+namespace game {
+
+/// The music: one track for the menus and one for battle, on the source that its node carries.
+class SoundManager final : public engine::Component {
+ public:
+  static inline engine::Ref<SoundManager> Instance;
+
+  /// Starts the battle track or the main track from its beginning.
+  void BattleTime(bool isBattleTime);
+
+  /// Starts the current track from its beginning, or stops it.
+  void BGBPlay(bool isPlay);
+
+  void PlayMainBGM();
+  void PlayBattleBGM();
+
+  engine::Ref<engine::AudioSource> audioSource;
+
+ private:
+  void OnWake() override;
+  void PlayLooped(const engine::Asset<engine::AudioClip>& track);
+
+  engine::Asset<engine::AudioClip> mainBGM;
+  engine::Asset<engine::AudioClip> battleBGM;
+};
+
+}  // namespace game
