@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class Painter;
+
+/// Draws both UI systems. Nothing touches GL before the first `Draw`, and the context must outlive this after it.
+class Ui {
+ public:
+  Ui();
+  ~Ui();
+
+  /// Draws the toolkit and, over it, the canvas onto the bound framebuffer, which has the `Viewport`'s size.
+  void Draw();
+
+ private:
+  std::unique_ptr<Painter> painter;
+};
+
+}  // namespace engine
