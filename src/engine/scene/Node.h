@@ -105,6 +105,8 @@ class Node final : public Object {
     return static_cast<T&>(Attach(std::make_unique<T>()));
   }
 
+  Component& Attach(std::unique_ptr<Component> component);
+
   int ComponentCount() const { return static_cast<int>(components.size()); }
   Component& ComponentAt(int index) const { return *components[static_cast<std::size_t>(index)]; }
 
@@ -228,7 +230,6 @@ class Node final : public Object {
   }
 
   Node& AddChild(std::string_view childName);
-  Component& Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Node> Detach();
   void UpdateWorld() const;
   void MarkMoved();
