@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Basics.h"
+#include "engine/content/Assets.h"
+#include "engine/ui/draw/Sprite.h"
+
+namespace game {
+
+/// The popup that lends a locked weapon for one level.
+class SkinUI final : public Component {
+ public:
+  void DeclareFields(Fields& fields) override;
+
+  /// Offers `GameData::currentTryWeapon` on trial or, without `isTrying`, for keeps. It must have a picture.
+  void ShowUI(bool isTrying);
+
+  bool HasPicture(int weaponId) const {
+    return weaponId >= kFirstWeapon && weaponId - kFirstWeapon < std::ssize(allWeaponImages);
+  }
+
+ private:
+  static constexpr int kFirstWeapon = 2;
+
+  std::vector<engine::Asset<engine::Sprite>> allWeaponImages;  ///< By weapon id, from `kFirstWeapon` on.
+};
+
+}  // namespace game
