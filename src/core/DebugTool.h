@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ class DebugTool final : public engine::Component {
 
   void DeclareFields(engine::Fields& fields) override;
 
+  int StartingWeapon() const { return std::max(1, weaponId); }
   /// The page of the HUD's slot machine button.
   int slotBtnType() const { return 1; }
   /// The built-in text "BuildPara/<key>.txt".

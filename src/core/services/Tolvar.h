@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/base/Object.h"
+#include "engine/base/Random.h"
 
 namespace game {
 
@@ -21,12 +22,17 @@ class Tolvar final : public engine::Object {
 
   static Tolvar& Instance();
 
+  Tolvar();
+
   void Init(AppIdentity identity) { app = std::move(identity); }
   /// Reports the event `evname` with the detail `ev`. With no host set, nothing is sent.
   void TolvarGet(std::string_view evname, std::string_view ev);
 
  private:
+  std::string NewFingerprint();
+
   AppIdentity app;
+  engine::RandomStream chance;  ///< Its own, so that reporting never changes what happens in the game.
 };
 
 }  // namespace game

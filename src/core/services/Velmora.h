@@ -1,15 +1,14 @@
 #pragma once
 
+#include "core/Singleton.h"
 #include "engine/base/Delegate.h"
 
 namespace game {
 
 /// The game's door to the host platform's adverts. This build shows none, and grants every reward at once.
-class Velmora {
+class Velmora final : public Singleton<Velmora> {
  public:
   using CompletedCallback = engine::Callback;
-
-  static Velmora& Instance();
 
   /// Points the host's asset store at the configured root. Call before anything is loaded from it.
   void Init();

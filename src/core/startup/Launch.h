@@ -34,8 +34,6 @@ class Launch final : public engine::Component {
   void OnPause(bool paused) override;
   void OnQuit() override;
 
-  void StartSubsystems();
-
   engine::Signal<bool> applicationFocus;
   engine::Signal<bool> applicationPauseAction;
   engine::Signal<> applicationExit;

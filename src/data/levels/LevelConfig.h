@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "data/levels/LevelBean.h"
 
 namespace game {
@@ -11,14 +13,12 @@ namespace game {
 struct t_zoneBean;
 
 /// Turns level numbers into levels: the hand-made ones of the level table, and generated ones without end.
-class LevelConfig {
+class LevelConfig final : public SingletonTemplate<LevelConfig> {
  public:
   /// Every this many levels, a generated one is a gold level.
   static constexpr int kGoldLevelInterval = 5;
   /// The highest level that a save may name: sub-levels are keyed by level x 10000, in an int.
   static constexpr int kMaxLevel = 200'000;
-
-  static LevelConfig& Singleton();
 
   /// Call once the tables are loaded.
   void InitConfig();
@@ -34,7 +34,7 @@ class LevelConfig {
   /// A zone's weight falls when it is drawn and rises when it is passed over, which keeps the levels varied.
   struct ZoneBean {
     const t_zoneBean* row;
-    int weight;
+    std::int64_t weight;
   };
 
   LevelBean CreateRandomLevel(int level);

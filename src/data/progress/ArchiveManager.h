@@ -3,17 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/Singleton.h"
 #include "data/progress/OrderedMap.h"
 
 namespace game {
 
 /// The save document: texts by key, kept in the preferences as `{"list":[{"key":"...","value":"..."},...]}`.
-class ArchiveManager {
+class ArchiveManager final : public SingletonTemplate<ArchiveManager> {
  public:
   /// Seconds since 1970 at the last save.
   static constexpr const char* kSaveTimeKey = "saveTime";
-
-  static ArchiveManager& Singleton();
 
   std::string Get(const std::string& key, std::string_view defaultValue = "") const;
   void Set(std::string key, std::string value);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "data/progress/BuffList.h"
 #include "data/progress/OrderedMap.h"
 
@@ -14,11 +15,9 @@ struct t_anythingBean;
 struct t_weaponBean;
 
 /// The player's progress and the state of the current run. Changes stay in memory until `Save`.
-class GameData {
+class GameData final : public SingletonTemplate<GameData> {
  public:
   static constexpr int kMaxGreenCoin = 99;
-
-  static GameData& Singleton();
 
   /// Applies the settings and loads the save. The tables and `DebugTool` must be there. Whatever is damaged in the
   /// save, or names something that cannot exist, falls back to a new player's value.

@@ -15,8 +15,9 @@ struct Sequence {
 };
 
 /// Measures the UTF-8 sequence that `bytes` starts with. A bad one ends before the first byte that cannot belong to it.
-Sequence MeasureSequence(std::span<const std::uint8_t> bytes) {
-  const std::uint8_t lead = bytes.front();
+Sequence MeasureSequence(std::string_view bytes) {
+  const auto byte = [bytes](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
+  const std::uint8_t lead = byte(0);
   if (lead < 0x80) return {1, true};
   if (lead < 0xC2 || lead > 0xF4) return {1, false};
 
@@ -25,7 +26,7 @@ Sequence MeasureSequence(std::span<const std::uint8_t> bytes) {
   int low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
   int high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
   for (std::size_t i = 1; i < length; ++i) {
-    if (i == bytes.size() || bytes[i] < low || bytes[i] > high) return {i, false};
+    if (i == bytes.size() || byte(i) < low || byte(i) > high) return {i, false};
     low = 0x80;
     high = 0xBF;
   }
@@ -34,10 +35,10 @@ Sequence MeasureSequence(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::span<const std::uint8_t> DataInputStream::Take(std::size_t count) {
+std::string_view DataInputStream::Take(std::size_t count) {
   if (count > data.size()) throw TableError(kEndOfData);
-  const auto taken = data.first(count);
-  data = data.subspan(count);
+  const auto taken = data.substr(0, count);
+  data.remove_prefix(count);
   return taken;
 }
 
@@ -45,7 +46,7 @@ std::size_t DataInputStream::Skip(std::size_t count) { return Take(std::min(coun
 
 std::uint32_t DataInputStream::ReadBigEndian(std::size_t width) {
   std::uint32_t value = 0;
-  for (const std::uint8_t byte : Take(width)) value = value << 8U | byte;
+  for (const char byte : Take(width)) value = value << 8U | static_cast<std::uint8_t>(byte);
   return value;
 }
 
@@ -61,13 +62,8 @@ std::string DataInputStream::DecodeUTF(std::size_t utfSize) {
   std::string text;
   for (auto bytes = Take(utfSize); !bytes.empty();) {
     const Sequence sequence = MeasureSequence(bytes);
-    const auto character = bytes.first(sequence.length);
-    if (sequence.isValid) {
-      text.append(character.begin(), character.end());
-    } else {
-      text += kReplacementCharacter;
-    }
-    bytes = bytes.subspan(sequence.length);
+    text += sequence.isValid ? bytes.substr(0, sequence.length) : kReplacementCharacter;
+    bytes.remove_prefix(sequence.length);
   }
   return text;
 }

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/tables/TableRows.h"
@@ -21,7 +21,7 @@ class TableError : public std::runtime_error {
 /// data ends inside the value.
 class DataInputStream {
  public:
-  explicit DataInputStream(std::span<const std::uint8_t> data) : data(data) {}
+  explicit DataInputStream(std::string_view data) : data(data) {}
 
   std::int32_t ReadInt();
   float ReadFloat();
@@ -48,12 +48,12 @@ class DataInputStream {
   std::size_t Skip(std::size_t count);
 
  private:
-  std::span<const std::uint8_t> Take(std::size_t count);
+  std::string_view Take(std::size_t count);
   std::uint32_t ReadBigEndian(std::size_t width);
   template <class T>
   std::vector<T> ReadList();
 
-  std::span<const std::uint8_t> data;  ///< What is still unread.
+  std::string_view data;  ///< What is still unread.
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,7 +26,7 @@ class GameDataManager {
   static GameDataManager& Instance();
 
   /// Loads every section of the table file. Damage is logged and costs the rest of the table it is in.
-  void loadAll(std::span<const std::uint8_t> data);
+  void loadAll(std::string_view data);
 
   /// A row of the language table in the language `curLaung`, or empty.
   std::string_view getLanguage(int id) const;

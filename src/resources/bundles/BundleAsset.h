@@ -7,12 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/routines/CoroutineManager.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Routine.h"
 #include "resources/ResourceType.h"
 #include "resources/bundles/Bundle.h"
+#include "resources/bundles/DependciesInfo.h"
 
 namespace game {
+
+class AssetManager;
 
 enum class AssetLoadingState { Unload = 0, Loading = 1, Loaded = 2 };
 
@@ -40,7 +44,7 @@ class BundleAsset : public engine::Object {
   virtual void Load();
   /// Loads over the next frames. The callback runs at once if the record is loaded, and never if the load fails.
   void AsyncLoad(RecordHandler onLoaded);
-  void AsyncLoad(AssetHandler onLoaded);
+  void AsyncLoadAsset(AssetHandler onLoaded);
   /// Lets go of all that was loaded, and gives up a load that is under way.
   virtual void Unload();
 
@@ -62,19 +66,25 @@ class BundleAsset : public engine::Object {
   /// The record has just been loaded, or was asked for again. Runs the waiting callbacks.
   virtual void OnLoadCmp();
 
+  const std::string& Name() const { return name; }
+
  private:
   void StartLoading();
   void StopLoading();
   void Finish(std::shared_ptr<const engine::ContentSource> files);
   void Abandon();
   engine::Routine LoadOverFrames();
-  std::vector<engine::Callback> OpenDependencies();
-  BundleAsset& Depend(ResourceType type, std::string_view record);
+  DependciesInfo OpenDependencies();
+  std::vector<engine::Callback> DependencySteps(const DependciesInfo& manifest);
+  BundleAsset& Depend(AssetManager& registry, std::string_view record);
+  void ShareFiles(AssetManager& registry, std::string_view record);
+  void ShareTexture(std::string_view materialPath, const DependciesInfo::MaterialTextureInfo& slot);
   void ReleaseDependencies();
 
   const BundleKind& kind;
   std::string name;
-  std::string bundleName;  ///< With its suffix.
+  std::string bundleName;     ///< Without suffix.
+  std::string depBundleName;  ///< Likewise; empty for a kind without one.
   AssetLoadingState state = AssetLoadingState::Unload;
   std::shared_ptr<Bundle> bundle;
   std::shared_ptr<Bundle> depBundle;
@@ -83,7 +93,7 @@ class BundleAsset : public engine::Object {
   std::vector<engine::Ref<BundleAsset>> refAssets;  ///< The records that this one counts as a user of.
   engine::Signal<BundleAsset&> onLoadCmpCall0;
   engine::Signal<const engine::Asset<void>&> onLoadCmpCall1;
-  std::int64_t asyncCoroId = -1;
+  CoroutineId asyncCoroId = kNoCoroutine;
 };
 
 }  // namespace game

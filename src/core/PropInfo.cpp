@@ -1,0 +1,14 @@
+#include "core/PropInfo.h"
+
+#include "engine/scene/Fields.h"
+
+namespace game {
+
+void TagData::DeclareFields(engine::Fields& fields) {
+  fields.Add("id", id);
+  fields.Add("value1", value1);
+  fields.Add("value2", value2);
+  fields.Add("desc", desc);
+}
+
+}  // namespace game
