@@ -48,6 +48,7 @@ class ClipPlayer final : public Component, private Poser {
   /// Switches to a clip at once, or to the default clip for no name. One that is playing already carries on.
   /// A missing clip gives false and a fault; ask `Find` first where that is no mistake.
   bool Play(std::string_view name = {}) { return CrossFade(name, 0); }
+  bool HasDefaultClip() const { return !defaultClip.empty(); }
 
   /// As `Play`, blending from the present pose over `seconds`.
   bool CrossFade(std::string_view name, float seconds);
