@@ -29,9 +29,9 @@ constexpr PackageComNamePair SlotWindow{"Slot", "SlotWindow"};
 constexpr PackageComNamePair CommonWindow{"Base", "CommonWindow"};
 
 /// In the order in which their windows are registered.
-constexpr std::array kAll{MainWindow,    SkinWindow,    FruitWindow,        GoldItem,     GreenCoinItem,
-                          OverWindow,    GameEndWindow, WeaponUnlockWindow, SplashWindow, SelectModeWindow,
-                          SettingWindow, SlotWindow,    CommonWindow};
+inline constexpr std::array kAll{MainWindow,    SkinWindow,    FruitWindow,        GoldItem,     GreenCoinItem,
+                                 OverWindow,    GameEndWindow, WeaponUnlockWindow, SplashWindow, SelectModeWindow,
+                                 SettingWindow, SlotWindow,    CommonWindow};
 
 }  // namespace WinResConfig
 }  // namespace game

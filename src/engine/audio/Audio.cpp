@@ -50,6 +50,10 @@ void Audio::SetListenerVolume(float volume) {
   if (device) alListenerf(AL_GAIN, listenerVolume);
 }
 
+void Audio::SetPaused(bool isPaused) {
+  if (device) device->SetPaused(isPaused);
+}
+
 VoiceId Audio::Start(const Asset<AudioClip>& clip, const Playback& playback) {
   if (!clip) return kNoVoice;
   Voice& voice = ChooseVoice(*clip);

@@ -46,6 +46,9 @@ class Audio {
   float ListenerVolume() const { return listenerVolume; }
   void SetListenerVolume(float volume);
 
+  /// Holds a real device still while no frames run.
+  void SetPaused(bool isPaused);
+
   VoiceId Start(const Asset<AudioClip>& clip, const Playback& playback);
   void Adjust(VoiceId id, const Playback& playback);
   void Stop(VoiceId id);

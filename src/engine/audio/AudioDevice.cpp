@@ -53,6 +53,10 @@ AudioDevice::~AudioDevice() {
   alcCloseDevice(device);
 }
 
+void AudioDevice::SetPaused(bool isPaused) {
+  if (!isLoopback) (isPaused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device);
+}
+
 void AudioDevice::Record(float seconds) {
   if (!isLoopback) return;
   const auto frames = static_cast<ALCsizei>(std::lround(seconds * kLoopbackRate));

@@ -21,6 +21,8 @@ class AudioDevice {
   AudioDevice& operator=(const AudioDevice&) = delete;
   ~AudioDevice();
 
+  void SetPaused(bool isPaused);
+
   /// Mixes the next stretch of a loopback device. A real one runs by itself.
   void Record(float seconds);
   std::vector<float> TakeRecording() { return std::exchange(recording, {}); }

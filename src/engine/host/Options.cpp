@@ -9,21 +9,19 @@
 #include <filesystem>
 
 #include "engine/base/Fault.h"
+#include "engine/host/QuitSignals.h"
 
 namespace engine {
 
 namespace {
 
-constexpr int kSmallestSide = 64;
-constexpr int kLargestSide = 8192;
-
 void ReadSize(const std::string& text, Options& options) {
   char extra = 0;
   if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &extra) != 2 ||
-      std::min(options.width, options.height) < kSmallestSide ||
-      std::max(options.width, options.height) > kLargestSide) {
-    throw FatalError(
-        fmt::format("--size: expected WIDTHxHEIGHT, each {} to {}, not \"{}\"", kSmallestSide, kLargestSide, text));
+      std::min(options.width, options.height) < Options::kSmallestSide ||
+      std::max(options.width, options.height) > Options::kLargestSide) {
+    throw FatalError(fmt::format("--size: expected WIDTHxHEIGHT, each {} to {}, not \"{}\"", Options::kSmallestSide,
+                                 Options::kLargestSide, text));
   }
 }
 
@@ -59,6 +57,7 @@ bool ReadCommandLine(int argc, const char* const* argv, Options& options) {
   app.add_flag("--verbose", options.verbose, "Show the log in the terminal");
   app.set_version_flag("--version", options.title + " " PROJECT_VERSION);
   if (options.mode == Mode::Headless) {
+    app.add_option("--scene", options.scene, "Template to start from, in place of the game")->type_name("PATH");
     app.add_option("--seed", options.seed, "Seed of the random generator")->type_name("N");
     app.add_option_function<std::string>(
            "--now", [&](const std::string& text) { options.now = ReadLocalTime(text); },
@@ -87,6 +86,7 @@ int RunProgram(int argc, const char* const* argv, const std::string& title, Mode
     if (!ReadCommandLine(argc, argv, options)) return EXIT_SUCCESS;
     if (mode == Mode::Windowed) options.sound = SoundOutput::Device;
     if (options.home.empty()) options.home = UserDataFolder(title);
+    CatchQuitSignals();
     run(options);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

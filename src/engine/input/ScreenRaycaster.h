@@ -8,9 +8,6 @@ namespace engine {
 
 class Camera;
 
-/// The node of the nearest collider under a screen point, or null.
-Node* PickThrough(const Camera& camera, const Vec2& screenPoint);
-
 /// Tells the recognisers on its node what a gesture began on.
 class ScreenRaycaster final : public Component {
  public:

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <zip.h>
+
+#include "engine/host/AssetStore.h"
+#include "engine/host/Browser.h"
+#include "engine/host/Http.h"
+#include "engine/host/Settings.h"
+#include "engine/host/Zip.h"
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+#include "support/Process.h"
+
+namespace engine {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using HostTest = EngineTest;
+
+TEST_F(HostTest, SettingsComeFromTheHomeUnlessAFileIsNamed) {
+  home.Write("settings.json", R"({"appId": "home", "tuning": {"IsDebug": true}})");
+  Restart();
+  EXPECT_EQ(Service<Settings>().appId, "home");
+  EXPECT_TRUE(Service<Settings>().tuning.value()["IsDebug"].AsBool());
+
+  options.settingsFile = home.Write("other.json", R"({"advertHost": "http://adverts"})");
+  Restart();
+  EXPECT_EQ(Service<Settings>().advertHost, "http://adverts");
+  EXPECT_FALSE(Service<Settings>().tuning);
+}
+
+TEST_F(HostTest, TheBrowserIsOnlySentToWebAddresses) {
+  for (const char* url : {"", "file:///bin/sh", "--help", "https://shop/?v=3"}) OpenInBrowser(url);
+  EXPECT_EQ(log.Count("browser: "), 1);
+  EXPECT_EQ(log.Count("browser: https://shop/?v=3"), 1);
+}
+
+TEST_F(HostTest, TheAssetStoreLaysItsFolderOverTheBuiltInContent) {
+  AddFile("Props/box.json", R"({"name": "built in"})");
+  AddFile("Props/ball.json", R"({"name": "built in"})");
+  home.Write("remote/Props/box.json", R"({"name": "remote"})");
+  home.Write("secret.json", "{}");
+  AssetStore& store = Service<AssetStore>();
+  store.SetRoot(home / "remote");
+
+  EXPECT_EQ(store.Load("Assets/Art/Res/Props/box.json")->Instantiate()->Name(), "remote");
+  EXPECT_EQ(store.Load("Assets/Art/Res/Props/ball.json")->Instantiate()->Name(), "built in");
+  for (const char* key : {"Assets/Art/Res/Props/none.json", "Props/box.json", "Assets/Art/Res/../secret.json"}) {
+    EXPECT_FALSE(store.Load(key)) << key;
+  }
+}
+
+TEST_F(HostTest, ALabelIsPreloadedOverTheFollowingFrames) {
+  AddFile("labels.json", R"({"early": ["Props/"]})");
+  AddFile("Props/box.json", "{}");
+  AssetStore& store = Service<AssetStore>();
+  store.PreDownload("early", {&store, [&] { store.PreLoad("early"); }});
+  EXPECT_FALSE(BuiltIn().Cached<Template>("Props/box"));
+  RunFrames(4);
+  EXPECT_TRUE(BuiltIn().Cached<Template>("Props/box"));
+}
+
+TEST_F(HostTest, AZipOpensFromAnOffsetAndNamesItsDamage) {
+  const std::string_view text = "uncompressed";
+  zip_t* archive = zip_open((home / "made.zip").c_str(), ZIP_CREATE, nullptr);
+  zip_file_add(archive, "Props/box.json", zip_source_buffer(archive, text.data(), text.size(), 0), 0);
+  zip_set_file_compression(archive, 0, ZIP_CM_STORE, 0);
+  ASSERT_EQ(zip_close(archive), 0);
+  std::string bytes = home.Read("made.zip");
+
+  EXPECT_EQ(OpenZip(home.Write("shifted.zip", "header" + bytes), 6)->Read("Props/box.json"), text);
+  EXPECT_THROW(OpenZip(home / "made.zip", bytes.size() + 1), ContentError);
+  EXPECT_THROW(OpenZip(home.Write("cut.zip", bytes.substr(0, bytes.size() / 2))), ContentError);
+  bytes[bytes.find(text)] ^= 1;
+  EXPECT_THAT([&] { OpenZip(home.Write("flipped.zip", bytes)); },
+              ThrowsMessage<ContentError>(AllOf(HasSubstr("flipped.zip"), HasSubstr("Props/box.json"))));
+}
+
+class HttpTest : public EngineTest {
+ protected:
+  HttpTest() {
+    const auto answer = [this](const char* path, const std::string& body) {
+      server.Get(path, [body](const auto&, httplib::Response& response) { response.set_content(body, "text/plain"); });
+    };
+    answer("/hello", "world");
+    answer("/flood", std::string(5'000'000, 'x'));
+    server.Get("/moved", [](const auto&, httplib::Response& response) { response.set_redirect("/hello"); });
+    server.Get("/silent", [this](const auto&, auto&) { Eventually([this] { return isOver.load(); }); });
+    address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    thread = std::thread([this] { server.listen_after_bind(); });
+    Eventually([this] { return server.is_running(); });
+  }
+
+  ~HttpTest() override {
+    isOver = true;
+    app.reset();
+    server.stop();
+    thread.join();
+  }
+
+  void FinishRequests() {
+    EXPECT_TRUE(Eventually([this] { return RunFrames(), Service<Http>().PendingCount() == 0; }));
+  }
+
+  HttpResponse Get(const std::string& url, int timeoutSeconds = 30) {
+    std::optional<HttpResponse> result;
+    const Object owner;
+    Service<Http>().Get(url, timeoutSeconds, {&owner, [&](const HttpResponse& response) { result = response; }});
+    EXPECT_FALSE(result);
+    FinishRequests();
+    return result.value();
+  }
+
+  httplib::Server server;
+  std::thread thread;
+  std::atomic<bool> isOver = false;
+  std::string address;
+};
+
+TEST_F(HttpTest, DeliversTheAnswerOrTheReasonForNone) {
+  const HttpResponse moved = Get(address + "/moved");
+  EXPECT_TRUE(moved.Succeeded());
+  EXPECT_EQ(moved.body, "world");
+  EXPECT_EQ(Get(address + "/absent").status, 404);
+  for (const std::string& url : {address + "/absent", address + "/flood", "file://" + home / "skyshove.log",
+                                 std::string("http://127.0.0.1:1/"), std::string("/no-host")}) {
+    EXPECT_FALSE(Get(url).Succeeded()) << url;
+  }
+  EXPECT_FALSE(Get(address + "/silent", 1).Succeeded());
+}
+
+TEST_F(HttpTest, ARequestEndsSilentlyWithItsOwnerOrTheApplication) {
+  Node& owner = Node::Create("owner");
+  Service<Http>().Get(address + "/hello", 30, {&owner, [] { ADD_FAILURE(); }});
+  owner.Destroy();
+  Service<Http>().Get(address + "/silent", 2000, {&Node::Create("patient"), [] { ADD_FAILURE(); }});
+  EXPECT_TRUE(Eventually([this] { return RunFrames(), Service<Http>().PendingCount() == 1; }));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "driver/GameState.h"
+#include "engine/Application.h"
+#include "engine/input/Input.h"
+
+namespace game {
+
+/// Runs the real game without a display, a sixtieth of a second a frame, and changes it only as a player can: by
+/// touches, keys, time and focus. Points are window pixels from the top left. See docs/driver.md.
+class Driver {
+ public:
+  /// Starts the game and runs its first frame.
+  explicit Driver(const engine::Options& options);
+
+  void RunFrame();
+  void Wait(float seconds);
+
+  /// Runs frames until the condition holds; false if it still does not after `seconds`.
+  bool WaitUntil(const engine::Delegate<bool()>& condition, float seconds);
+
+  /// One finger; each runs a frame.
+  void Down(const engine::Vec2& point);
+  void Move(const engine::Vec2& point);
+  void Up();
+  bool IsDown() const { return isDown; }
+
+  void Tap(const engine::Vec2& point);
+
+  /// Taps the first control whose path ends with `name`. Throws when a touch would reach none.
+  void Tap(std::string_view name);
+
+  void PressKey(engine::Key key);
+  void Type(const std::string& text);
+
+  /// Moves the wall clock alone.
+  static void ShiftClock(double seconds);
+  void SetFocus(bool isFocused);
+  void Resize(int width, int height);
+  void Shot(const std::string& file);
+
+  /// Quits as the game does, saving. A driver that is destroyed without this is a game that was killed.
+  void Quit() { application.Quit(); }
+
+  static GameState State() { return GameState::Capture(); }
+  engine::Application& App() { return application; }
+
+ private:
+  void PostFinger(engine::InputEvent::Kind kind);
+
+  engine::Application application;
+  engine::Vec2 finger;
+  bool isDown = false;
+};
+
+}  // namespace game

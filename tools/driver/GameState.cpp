@@ -1,0 +1,64 @@
+#include "driver/GameState.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/progress/GameData.h"
+#include "engine/base/Log.h"
+#include "engine/host/Preferences.h"
+#include "engine/host/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/TouchRouter.h"
+#include "ui/UIManager.h"
+
+namespace game {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+double Rounded(float value) { return std::round(value * 1000.0) / 1000; }
+
+}  // namespace
+
+GameState GameState::Capture() {
+  GameState state;
+  state.coins = GameData::Singleton().Gold();
+  state.greenCoins = GameData::Singleton().GreenCoin();
+  state.tickets = engine::Prefs().GetInt("totalMoney");
+  state.windows = UIManager::Singleton().OpenWindowNames();
+  for (engine::ReachableControl& control : engine::Service<engine::TouchRouter>().Controls()) {
+    state.controls.push_back({std::move(control.path), glm::round(engine::TheScreen().Flip(control.point))});
+  }
+  state.nodes = engine::TheScene().NodeCount();
+  state.tweens = engine::LiveTweenCount();
+  state.faults = engine::FaultCount();
+  return state;
+}
+
+bool GameState::Shows(std::string_view window) const {
+  return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+const GameState::Control* GameState::FindControl(std::string_view name) const {
+  const auto found =
+      std::find_if(controls.begin(), controls.end(), [name](const Control& each) { return each.path.ends_with(name); });
+  return found == controls.end() ? nullptr : &*found;
+}
+
+std::string GameState::ToJson() const {
+  Json reachable = Json::array();
+  for (const Control& control : controls) {
+    reachable.push_back(
+        {{"path", control.path}, {"x", std::lround(control.point.x)}, {"y", std::lround(control.point.y)}});
+  }
+  const Json hero{{"x", Rounded(player.position.x)}, {"y", Rounded(player.position.y)},
+                  {"z", Rounded(player.position.z)}, {"state", player.state},
+                  {"weapon", player.weapon},         {"skin", player.skin}};
+  return Json{{"level", level},     {"subLevel", subLevel},     {"battle", battle},   {"enemies", enemies},
+              {"coins", coins},     {"greenCoins", greenCoins}, {"tickets", tickets}, {"player", hero},
+              {"windows", windows}, {"controls", reachable},    {"nodes", nodes},     {"tweens", tweens},
+              {"faults", faults}}
+      .dump();
+}
+
+}  // namespace game
