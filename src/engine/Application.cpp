@@ -66,7 +66,6 @@ Application::Application(const Options& options) {
 
   if (options.mode == Mode::Windowed) {
     window = std::make_unique<Window>(options);
-    Service<Renderer>().SetScreenSize(TheScreen().Size());
   } else if (options.width > 0) {
     Resize(options.width, options.height);
   }
@@ -92,7 +91,6 @@ void Application::Run() {
     const float seconds = pacer.Wait(TheScreen().targetFrameRate);
     const Window::State state = window->PollEvents();
     if (state.isClosed) break;
-    Service<Renderer>().SetScreenSize(TheScreen().Size());
     SetFocus(state.isFocused);
     SetPaused(state.isMinimised);
     if (!isPaused) RunFrame(seconds);
@@ -160,7 +158,6 @@ void Application::Quit() {
 void Application::Resize(int width, int height) {
   TheScreen().width = width;
   TheScreen().height = height;
-  Service<Renderer>().SetScreenSize(TheScreen().Size());
 }
 
 void Application::DrawOffscreen() {

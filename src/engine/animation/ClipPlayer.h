@@ -56,7 +56,7 @@ class ClipPlayer final : public Component, private Poser {
   /// Ends all clips, and leaves the pose as it is.
   void Stop();
 
-  /// Takes every clip back to its start.
+  /// Takes the playing clip back to its start. Any other starts over when it is next played.
   void Rewind();
 
   /// Moves the animated nodes to the present times of the clips now, without waiting for the frame to do it.
@@ -66,8 +66,8 @@ class ClipPlayer final : public Component, private Poser {
   ClipState* Playing() const { return playing; }
   bool IsPlaying(std::string_view name) const { return playing && playing->Name() == name; }
 
-  /// Where a bone has carried what rests on it, in the mesh's space, without its squash and stretch.
-  Offset BoneMotion(int bone) const;
+  /// Takes what a bone of the rig carries from its rest to where it is now, in the mesh's space.
+  Mat4 BoneMotion(int bone) const;
 
   /// The mesh whose bones it moves, or null.
   const Mesh* Rig() const { return rig.get(); }
@@ -91,10 +91,11 @@ class ClipPlayer final : public Component, private Poser {
 
   void BindRig();
   void Advance(float seconds);
-  void AdvanceFade(float seconds);
+  void SetPlayingWeight(float weight);
   void QueueEvents(const ClipState& state, float from);
   float Progress(const ClipState& state) const;
   Offset Blended(std::size_t target) const;
+  Mat4 OwnMotion(std::size_t bone) const;
 
   ClipState* playing = nullptr;
   std::vector<ClipState*> blend;  ///< The states that shape the pose; their weights add up to 1.

@@ -4,8 +4,6 @@
 
 #include "engine/animation/Curve.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 
 namespace engine {
 
@@ -45,10 +43,15 @@ class ParticleEmitter final : public Drawable {
   float rate = 0;  ///< Particles a second.
 
  private:
-  struct Particle {
-    Vec3 origin;  ///< With `frame` and `scale`, the emitter's transform at its birth.
-    Quat frame;
+  /// The emitter's transform at some moment.
+  struct Birthplace {
+    Vec3 position;
+    Quat rotation;
     float scale = 1;
+  };
+
+  struct Particle {
+    Birthplace place;
     Vec3 start;  ///< In the emitter's space, as is the velocity.
     Vec3 velocity;
     double birth = 0;
@@ -64,14 +67,14 @@ class ParticleEmitter final : public Drawable {
   void OnEnable() override;
   void OnDisable() override;
 
+  Birthplace Here() const;
   void Advance(float seconds);
-  void EmitDue(float seconds);
+  void EmitBursts();
+  void EmitStream(float seconds, const Vec3& from);
   void Emit(const Vec3& origin, float age);
   void Launch(Particle& particle) const;
-  Mat4 Placement(const Particle& particle, float age, const Quat& viewRotation) const;
+  Mat4 Placement(const Particle& particle, const Birthplace& place, float age, const Quat& viewRotation) const;
 
-  Asset<Mesh> mesh;
-  Asset<Material> material;
   int burst = 0;      ///< Particles at the start of each round.
   float perUnit = 0;  ///< Particles for each unit that the node travels.
   Source source = Source::Sphere;

@@ -54,6 +54,9 @@ struct Material {
   Material() = default;
   explicit Material(const Content& description);
 
+  /// The one that everything has that names no other.
+  static const Asset<Material>& Plain();
+
   Color color = kWhite;  ///< Multiplies the colours of the mesh.
   Asset<Texture> texture;
   Vec2 tiling{1, 1};  ///< Repeats of the texture per unit.

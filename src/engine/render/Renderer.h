@@ -18,10 +18,6 @@ class Renderer {
   Renderer();
   ~Renderer();
 
-  /// In pixels. The host keeps it up to date, also when nothing is drawn.
-  Vec2 ScreenSize() const { return screenSize; }
-  void SetScreenSize(const Vec2& pixels) { screenSize = glm::max(pixels, Vec2(1)); }
-
   /// Fills the bound framebuffer, which must be single-sampled RGB8 of the screen's size, with what the cameras see.
   void Draw();
 
@@ -39,7 +35,6 @@ class Renderer {
   Resources& Prepared();
   void DrawCamera(const Camera& camera);
 
-  Vec2 screenSize{540, 960};
   std::unique_ptr<Resources> resources;
 };
 

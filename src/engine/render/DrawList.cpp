@@ -1,0 +1,112 @@
+#include "engine/render/DrawList.h"
+
+#include <glm/matrix.hpp>
+
+#include <tuple>
+
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPixelTolerance = 0.8F;  ///< How far an outline may stray from the true shape.
+constexpr float kPoseReach = 2.5F;       ///< How far clips may take a figure, in radii of its rest.
+
+/// Figures come first and blended surfaces last. In between, what is drawn early spares the pixels that it hides.
+int RankOf(const Material& material, bool isRigged) {
+  constexpr int kBlended = 1 << 20;
+  if (material.blend == Blend::Opaque) return material.order * 2 + (isRigged ? 0 : 1);
+  return kBlended + material.order * 2 + (material.blend == Blend::Additive ? 1 : 0);
+}
+
+bool DrawsBefore(const DrawList::Item& a, const DrawList::Item& b) {
+  return std::tie(a.rank, a.material, a.mesh, a.slots, a.depth) <
+         std::tie(b.rank, b.material, b.mesh, b.slots, b.depth);
+}
+
+}  // namespace
+
+void DrawList::Begin(const View& value) {
+  view = value;
+  frustum = Frustum(view.worldToClip);
+  if (view.shadows) sunFrustum = Frustum(view.shadows->worldToClip);
+  seen.clear();
+  shadows.clear();
+  matrixRows.clear();
+  seenLow = Vec2(1);
+  seenHigh = Vec2(-1);
+}
+
+void DrawList::Add(const Model& model, const Mat4& toWorld) {
+  const float scale = std::max({Length(Vec3(toWorld[0])), Length(Vec3(toWorld[1])), Length(Vec3(toWorld[2]))});
+  if (scale <= 0) return;
+  const Sphere& rest = model.mesh.Bounds();
+  const Sphere bounds{Vec3(toWorld * Vec4(rest.centre, 1)), rest.radius * scale};
+  const Sphere reach{bounds.centre, bounds.radius * (model.poser ? kPoseReach : 1)};
+  const bool isSeen = frustum.Touches(reach);
+  const bool isOpaque = model.materials[0] && model.materials[0]->blend == Blend::Opaque;
+  const bool shades = view.shadows && model.castsShadow && isOpaque && sunFrustum.Touches(bounds);
+  if (!isSeen && !shades) return;
+
+  Item item;
+  item.instance = {model.color, StoreMatrices(model, toWorld)};
+  if (shades) {
+    constexpr float kShadowTolerance = 1.2F;  // In texels.
+    item.mesh = &model.mesh.Level(kShadowTolerance * view.shadows->texel / scale);
+    shadows.push_back(item);
+  }
+  if (!isSeen) return;
+  item.mesh = &model.mesh.Level(kPixelTolerance / (view.PixelsPerUnit(bounds) * scale));
+  item.isRigged = !model.mesh.Bones().empty();
+  item.depth = Dot(bounds.centre - view.eye, view.rotation * kForward);
+  AddSeen(model, item);
+  Enclose(reach);
+}
+
+void DrawList::Sort() {
+  std::ranges::sort(seen, DrawsBefore);
+  std::ranges::sort(shadows, DrawsBefore);
+}
+
+float DrawList::StoreMatrices(const Model& model, const Mat4& toWorld) {
+  const auto first = static_cast<float>(matrixRows.size());
+  const auto bones = std::span(pose).first(std::max<std::size_t>(model.mesh.Bones().size(), 1));
+  if (model.poser) {
+    model.poser->Pose(toWorld, bones);
+  } else {
+    std::ranges::fill(bones, toWorld);
+  }
+  for (const Mat4& bone : bones) {
+    const Mat4 rows = glm::transpose(bone);
+    matrixRows.insert(matrixRows.end(), {rows[0], rows[1], rows[2]});
+  }
+  return first;
+}
+
+void DrawList::AddSeen(const Model& model, Item item) {
+  const float depth = item.depth;
+  const auto add = [&](const Material* material, GlMesh::Slots slots) {
+    if (material == nullptr || item.mesh->IsEmpty(slots)) return;
+    item.material = material;
+    item.slots = slots;
+    item.rank = RankOf(*material, item.isRigged);
+    item.depth = material->blend == Blend::Opaque ? depth : -depth;
+    seen.push_back(item);
+  };
+  if (model.materials[0] == model.materials[1]) {
+    add(model.materials[0], GlMesh::Slots::Both);
+  } else {
+    add(model.materials[0], GlMesh::Slots::First);
+    add(model.materials[1], GlMesh::Slots::Second);
+  }
+}
+
+void DrawList::Enclose(const Sphere& bounds) {
+  const Mat4& toClip = view.worldToClip;
+  const Vec2 centre(toClip * Vec4(bounds.centre, 1));
+  const Vec2 reach = (glm::abs(Vec2(toClip[0])) + glm::abs(Vec2(toClip[1]))) * bounds.radius;
+  seenLow = glm::min(seenLow, centre - reach);
+  seenHigh = glm::max(seenHigh, centre + reach);
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/View.h"
+#include "engine/render/gl/GlMesh.h"
+
+namespace engine {
+
+class Poser;
+
+/// What one view has to draw, gathered so that like things can be drawn together. It keeps its memory between views.
+class DrawList {
+ public:
+  struct Model {
+    const Mesh& mesh;
+    std::array<const Material*, Mesh::kSlotCount> materials{};
+    Color color = kWhite;
+    bool castsShadow = false;
+    const Poser* poser = nullptr;
+  };
+
+  /// One copy of a range of a mesh.
+  struct Item {
+    bool SharesCallWith(const Item& other) const {
+      return material == other.material && mesh == other.mesh && slots == other.slots;
+    }
+
+    const Material* material = nullptr;  ///< Null for a shadow.
+    const GlMesh* mesh = nullptr;
+    GlMesh::Slots slots = GlMesh::Slots::Both;
+    bool isRigged = false;
+    int rank = 0;  ///< Lower is drawn first.
+    float depth = 0;
+    GlMesh::Instance instance;
+  };
+
+  void Begin(const View& value);
+
+  /// Leaves out what the view cannot see.
+  void Add(const Model& model, const Mat4& toWorld);
+
+  /// Puts the items into drawing order, with those that share a call side by side.
+  void Sort();
+
+  const View& GetView() const { return view; }
+  std::span<const Item> Seen() const { return seen; }
+  std::span<const Item> Shadows() const { return shadows; }
+
+  /// Three rows for each bone of each model.
+  std::span<const Vec4> MatrixRows() const { return matrixRows; }
+
+  /// The corners of a box in clip space that holds all that is seen, when the view is orthographic.
+  Vec2 SeenLow() const { return seenLow; }
+  Vec2 SeenHigh() const { return seenHigh; }
+
+ private:
+  float StoreMatrices(const Model& model, const Mat4& toWorld);
+  void AddSeen(const Model& model, Item item);
+  void Enclose(const Sphere& bounds);
+
+  View view;
+  Frustum frustum;
+  Frustum sunFrustum;
+  std::vector<Item> seen;
+  std::vector<Item> shadows;
+  std::vector<Vec4> matrixRows;
+  std::array<Mat4, Mesh::kMostBones> pose;
+  Vec2 seenLow;
+  Vec2 seenHigh;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/gl/GlPainter.h"
+#include "engine/render/gl/GlTargets.h"
+
+namespace engine {
+namespace {
+
+/// The sky is a flat sheet that fills the view, just short of the farthest that the camera sees.
+Mat4 SkyPlacement(const Camera& camera) {
+  const float distance = camera.farthest * 0.99F;
+  const Vec2 size = camera.Aperture() * (2.1F * distance);
+  const Node& eye = camera.node();
+  return Compose(eye.Position() + eye.Forward() * distance, eye.Rotation(), {size, 1});
+}
+
+}  // namespace
+
+struct Renderer::Resources {
+  DrawList list;
+  GlPainter painter;
+  GlTargets targets;
+  Mesh skySheet{Content::Parse(R"({"shape": "quad", "rotation": [-90, 0, 0]})", "the sky", BuiltIn())};
+  std::vector<const Camera*> cameras;
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+  const GlTargets::Destination destination;
+  Resources& made = Prepared();
+  auto& cameras = made.cameras;
+  cameras.assign(Roster<Camera>::All().begin(), Roster<Camera>::All().end());
+  std::ranges::sort(cameras, {}, &Camera::depth);
+  const auto hidesAllBelow = [](const Camera* camera) { return camera->backdrop != Camera::Backdrop::CamerasBelow; };
+  const auto lowestSeen = std::find_if(cameras.rbegin(), cameras.rend(), hidesAllBelow);
+  const bool hasBackdrop = lowestSeen != cameras.rend();
+  if (hasBackdrop) cameras.erase(cameras.begin(), std::next(lowestSeen).base());
+
+  made.targets.ClearScene(hasBackdrop ? cameras.front()->background : kBlack);
+  for (const Camera* camera : cameras) DrawCamera(*camera);
+  made.targets.ResolveScene(destination);
+}
+
+void Renderer::DrawInUi(Node& root, const Mat4& worldToClip, float opacity) {
+  const GlTargets::Destination destination;
+  Resources& made = Prepared();
+  DrawList& list = made.list;
+  list.Begin(View::OfUi(root.Position(), worldToClip));
+  const auto submit = [&list](const Node& node) {
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+      const auto* drawable = dynamic_cast<const Drawable*>(&node.ComponentAt(i));
+      if (drawable && drawable->IsRunning()) drawable->Submit(list);
+    }
+  };
+  root.Walk(submit, Inactive::Skip);
+  if (list.Seen().empty()) return;
+
+  list.Sort();
+  made.painter.Upload(list);
+  made.targets.BeginOverlay(list.SeenLow(), list.SeenHigh());
+  made.painter.PaintSeen(list);
+  made.targets.BlendOverlay(destination, opacity);
+}
+
+Renderer::Resources& Renderer::Prepared() {
+  if (!resources) resources = std::make_unique<Resources>();
+  resources->targets.Resize(TheScreen().Size());
+  return *resources;
+}
+
+void Renderer::DrawCamera(const Camera& camera) {
+  DrawList& list = resources->list;
+  list.Begin(View::Of(camera, sky ? sky->lighting : Lighting{}, fogColor));
+  for (const Drawable* drawable : Roster<Drawable>::All()) {
+    if (camera.layers.Has(drawable->node().Layer())) drawable->Submit(list);
+  }
+  if (camera.backdrop == Camera::Backdrop::Sky) {
+    list.Add({resources->skySheet, {sky.get(), sky.get()}}, SkyPlacement(camera));
+  }
+  list.Sort();
+
+  resources->painter.Upload(list);
+  resources->painter.PaintShadows(list);
+  resources->targets.BeginCamera();
+  resources->painter.PaintSeen(list);
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/render/gl/SurfaceProgram.h"
+
+#include <fmt/core.h>
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/SurfaceShaders.h"
+
+namespace engine {
+namespace {
+
+std::string Preamble(const SurfaceProgram::Features& features) {
+  return fmt::format(
+      "#define DEPTH_ONLY {:d}\n#define LIT {:d}\n#define SHADOWED {:d}\n#define TEXTURED {:d}\n"
+      "#define DISSOLVES {:d}\n#define OWN_SHADE {:d}\n"
+      "#define MATRIX_ROWS_PER_LINE {}.0\n#define PALETTE_SIZE {}\n#define SHADOW_MAP_SIZE {}.0\n{}",
+      features.depthOnly, features.lit, features.shadowed, features.textured, features.dissolves,
+      features.shader != nullptr, SurfaceProgram::kMatrixRowsPerLine, Material::kPaletteSize, View::kShadowMapSize,
+      kSharedSource);
+}
+
+std::string FragmentSource(const SurfaceProgram::Features& features) {
+  if (features.depthOnly) return "void main() {}";
+  std::string source = Preamble(features).append(kFragmentSource);
+  if (features.shader) source.append("#line 1\n").append(features.shader->source);
+  return source;
+}
+
+Vec2 Ramp(float from, float to) { return {from, from == to ? 0 : 1 / (to - from)}; }
+
+}  // namespace
+
+ViewUniforms::ViewUniforms(const View& view, float seconds)
+    : worldToClip(view.worldToClip),
+      worldToSun(view.shadows ? view.shadows->worldToClip : Mat4(1)),
+      eye(view.eye, seconds),
+      sunDirection(Normalized(view.lighting.sunDirection), view.shadows ? view.shadows->texel : 0),
+      sun(view.lighting.sun),
+      above(view.lighting.above),
+      below(view.lighting.below),
+      rim(view.lighting.rim),
+      glow(view.lighting.glow),
+      fog(view.fogColor),
+      ramps(Ramp(view.lighting.glowHeights.y, view.lighting.glowHeights.x),
+            Ramp(view.lighting.fogDistances.x, view.lighting.fogDistances.y)) {}
+
+SurfaceProgram::Features SurfaceProgram::Features::Of(const Material& material, bool isShadowed) {
+  const bool lit = material.lit && !material.shader;
+  return {.lit = lit,
+          .shadowed = lit && isShadowed,
+          .textured = material.texture != nullptr,
+          .dissolves = material.cutoff.has_value(),
+          .shader = material.shader};
+}
+
+SurfaceProgram::SurfaceProgram(const Features& features)
+    : features(features),
+      program(features.shader ? features.shader->path : "the surface shader", Preamble(features).append(kVertexSource),
+              FragmentSource(features)),
+      materialLocation(program.Uniform("material")),
+      paletteLocation(program.Uniform("palette")) {
+  Use();
+  glUniform1i(program.Uniform("image"), kImage);
+  glUniform1i(program.Uniform("matrices"), kMatrices);
+  glUniform1i(program.Uniform("shadowMap"), kShadowMap);
+  glUniformBlockBinding(*program, glGetUniformBlockIndex(*program, "View"), ViewUniforms::kBinding);
+}
+
+void SurfaceProgram::SetMaterial(const Material& material) const {
+  const float coverage = material.blend == Blend::Additive ? 0 : 1;
+  const float leastAlpha = material.blend == Blend::Opaque ? 1 : 0;
+  const std::array values{material.color.Rgba(), Vec4(material.tiling, material.offset),
+                          Vec4(material.emission.Rgb(), material.cutoff.value_or(0)),
+                          Vec4(material.rim, material.gloss, 0, 0),
+                          Vec4(material.fog ? 1 : 0, coverage, leastAlpha, 0)};
+  glUniform4fv(materialLocation, values.size(), &values[0].x);
+  if (!material.palette.empty()) {
+    glUniform4fv(paletteLocation, static_cast<GLsizei>(material.palette.size()), &material.palette[0].r);
+  }
+  if (material.texture) material.texture->Bind();
+}
+
+}  // namespace engine
