@@ -27,7 +27,7 @@ class TouchRouter {
   /// Whether either system has something that takes touches at this point.
   bool IsOverUi(Vec2 point) const;
 
-  /// Whether the latest press, move or release was over the UI. The release of a finger that the UI took always is.
+  /// Whether the finger of the latest press, move or release was over the UI, or had landed on something still shown.
   bool IsTouchOnUi() const { return isTouchOnUi; }
 
   /// The canvas's controls, then the toolkit's.

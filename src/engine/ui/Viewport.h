@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// How far a finger may wander, in design units, and still count as resting.
+constexpr float kTouchSlop = 16;
+
 /// What both UI systems are authored for. All of it is always on screen; a window of another shape shows more.
 constexpr Vec2 kDesignSize{750, 1334};
 

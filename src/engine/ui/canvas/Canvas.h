@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class CanvasButton;
 class Painter;
 struct Pen;
 
@@ -23,10 +24,13 @@ class Canvas final : public Component {
   /// The topmost node with a button or a blocker at a point of the stage, or null.
   Node* NodeAt(Vec2 point) const;
 
-  // For the `TouchRouter`, in points of the stage. `Press` and `Release` say whether the finger is the canvas's.
+  /// Whether a finger is down on a node that is still active.
+  bool Holds(int finger) const;
+
+  // For the `TouchRouter`, in points of the stage. `Press` says whether the canvas takes the finger.
 
   bool Press(int finger, Vec2 point);
-  bool Release(int finger, Vec2 point);
+  void Release(int finger, Vec2 point);
   void Cancel(int finger);
 
  private:
@@ -34,10 +38,11 @@ class Canvas final : public Component {
     int finger;
     Vec2 start;
     Ref<Node> node;
+    Ref<CanvasButton> button;  ///< Empty unless the finger pressed one.
   };
 
-  void OnEnable() override;
-  void LayOut() const;
+  void OnWake() override;
+  const Grip* FindGrip(int finger) const;
 
   std::vector<Grip> grips;
 };

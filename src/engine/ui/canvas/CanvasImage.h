@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/ui/draw/Picture.h"
+#include "engine/ui/draw/ImageStyle.h"
 
 namespace engine {
 
@@ -19,10 +19,10 @@ class CanvasImage final : public Component {
   float Fill() const { return picture.fill; }
   void SetFill(float amount) { picture.fill = Clamp01(amount); }
 
-  const Picture& Look() const { return picture; }
+  const ImageStyle& Look() const { return picture; }
 
  private:
-  Picture picture;
+  ImageStyle picture;
 };
 
 }  // namespace engine

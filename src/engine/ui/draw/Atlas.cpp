@@ -1,11 +1,11 @@
 #include "engine/ui/draw/Atlas.h"
 
-#include <GLES3/gl3.h>
 #include <stb_rect_pack.h>
 
 #include <algorithm>
 #include <optional>
 
+#include "engine/render/gl/GlHandle.h"
 #include "engine/ui/draw/Bitmap.h"
 
 namespace engine {
@@ -18,33 +18,27 @@ constexpr int kPageSize = 2048;
 struct Atlas::Page {
   Page(int width, int height) : size(width, height), skyline(width) {
     stbrp_init_target(&packer, width, height, skyline.data(), width);
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, *texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
   }
-  Page(const Page&) = delete;
-  Page& operator=(const Page&) = delete;
-  ~Page() { glDeleteTextures(1, &texture); }
 
   std::optional<AtlasSpot> Place(const Bitmap& extruded) {
     stbrp_rect slot{};
     slot.w = extruded.width;
     slot.h = extruded.height;
     if (stbrp_pack_rects(&packer, &slot, 1) == 0) return std::nullopt;
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, *texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, slot.w, slot.h, GL_RGBA, GL_UNSIGNED_BYTE,
                     extruded.pixels.data());
     const Area texels = Area{Vec2(slot.x, slot.y), Vec2(slot.x + slot.w, slot.y + slot.h)}.Grown(-1.0F);
-    return AtlasSpot{texture, {texels.min / size, texels.max / size}};
+    return AtlasSpot{*texture, {texels.min / size, texels.max / size}};
   }
 
   Vec2 size;
   std::vector<stbrp_node> skyline;
   stbrp_context packer{};
-  GLuint texture = 0;
+  GlTexture texture;
 };
 
 Atlas::Atlas() = default;

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/gl/GlHandle.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/ui/draw/Geometry.h"
 
 namespace engine {
@@ -24,9 +26,6 @@ class Batch {
   };
 
   Batch();
-  Batch(const Batch&) = delete;
-  Batch& operator=(const Batch&) = delete;
-  ~Batch();
 
   void Begin(Vec2 windowSize);
   /// Adds a convex polygon.
@@ -45,10 +44,10 @@ class Batch {
   unsigned currentTexture = 0;
   Vec2 window{0.0F};
   Area clip;
-  unsigned program = 0;
-  unsigned vertexArray = 0;
-  unsigned vertexBuffer = 0;
-  int windowUniform = 0;
+  GlProgram program;
+  GlVertexArray vertexArray;
+  GlBuffer vertexBuffer;
+  GLint windowUniform;
 };
 
 }  // namespace engine

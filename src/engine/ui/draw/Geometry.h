@@ -27,6 +27,7 @@ struct Area {
 /// A 2D affine map: where a space's axes and origin lie in another.
 struct Affine {
   static Affine Moving(Vec2 offset) { return {.origin = offset}; }
+  static Affine Scaling(float factor, Vec2 about = Vec2(0)) { return {{factor, 0}, {0, factor}, about * (1 - factor)}; }
 
   Vec2 Direction(Vec2 vector) const { return xAxis * vector.x + yAxis * vector.y; }
   Vec2 operator*(Vec2 point) const { return origin + Direction(point); }

@@ -31,7 +31,7 @@ class Painter {
   Painter();
 
   void Begin(Vec2 windowSize);
-  void DrawPicture(const Pen& pen, const Area& area, const Picture& picture);
+  void DrawPicture(const Pen& pen, const Area& area, const ImageStyle& picture);
   void DrawText(const Pen& pen, const Area& area, TextBlock& text);
   /// Draws a node and its children in 3D, seen along +z, with the world's origin at the pen's and its y up.
   void DrawModel(const Pen& pen, Node& node);
@@ -44,7 +44,7 @@ class Painter {
     int sharpest = 0;
   };
 
-  void DrawSprite(Stamp& stamp, const Area& area, const Sprite& sprite);
+  void DrawSprite(Stamp& stamp, const Area& area, const ImageStyle& picture);
   void DrawRounded(Stamp& stamp, const Area& area, float radius);
   const AtlasSpot& SpotOf(const Sprite& sprite, float pixelsPerTexel);
   void AddLevels(SpriteLevels& levels, const Sprite& sprite, int sharpest);

@@ -4,12 +4,15 @@
 
 #include "engine/ui/draw/Atlas.h"
 #include "engine/ui/draw/Batch.h"
-#include "engine/ui/draw/Picture.h"
+#include "engine/ui/draw/ImageStyle.h"
 
 namespace engine {
 
 /// What a thing being drawn inherits from the things around it.
 struct Pen {
+  /// The pen for a space inside this one.
+  Pen Within(const Affine& inner) const { return {toWindow * inner, alpha, grey}; }
+
   Affine toWindow;  ///< From its own space, y down, to window pixels from the top left.
   float alpha = 1.0F;
   bool grey = false;

@@ -52,6 +52,8 @@ class TextBlock {
   std::span<const PlacedGlyph> Layout(Typeface& typeface, Vec2 box);
   /// The font size of the last layout, after shrinking.
   float FittedSize() const { return fittedSize; }
+  /// The x at which the last layout's last line ends.
+  float EndOfText() const;
 
  private:
   Vec2 BreakLines(Typeface& typeface, float maxWidth);

@@ -23,7 +23,7 @@ class Button final : public Group {
   void DeclareFields(Fields& fields) override;
   void OnBuilt() override;
   void OnTouch(TouchPhase phase, WidgetTouch& touch) override;
-  void OnClicked() override;
+  void OnClicked(const WidgetTouch& touch) override;
 
   std::optional<std::string> sound;
   bool selected = false;

@@ -44,7 +44,7 @@ class Controller final : public Object {
   void AddShowing(Widget& widget, const Content& pages);
 
   /// Gives a widget the properties that content lists by page. Where a page is silent, they are as they are now.
-  void AddLooks(Widget& widget, const Content& looks, float seconds, Ease ease);
+  void AddLooks(Widget& widget, const Content& byPage, float seconds, Ease ease);
 
   Signal<> onChanged;
 
@@ -64,6 +64,8 @@ class Controller final : public Object {
   };
 
   int FindPage(std::string_view key) const;
+  int RequirePage(std::string_view key, const Content& where) const;
+  std::string NoPage(std::string_view key) const;
   void Apply(Showing& showing) const;
   void Apply(const Look& look, bool mayTween);
   [[noreturn]] void ThrowNoPage(std::string_view key) const;

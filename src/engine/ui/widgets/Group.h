@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +16,6 @@ namespace engine {
 /// It takes no touches of its own unless it blocks, scrolls or has a click handler.
 class Group : public Widget {
  public:
-  void Dispose() override;
-
   /// Moves a widget here, out of wherever it was, in front of the children of its sorting order.
   void AddChild(Widget& child);
 
@@ -77,14 +74,14 @@ class Group : public Widget {
   /// Makes the group scroll, and clip.
   void EnableScrolling(ScrollAxis axis);
 
+  [[noreturn]] void ThrowMissing(std::string_view problem, std::string_view item) const;
+
  private:
   friend class ScrollPane;
   friend class Widget;
   friend class WidgetBuilder;
 
-  void Insert(Widget& child);
   Vec2 ContentShift() const { return scroll ? scroll->ContentShift() : Vec2(0); }
-  [[noreturn]] void ThrowMissing(std::string_view problem, std::string_view item) const;
 
   std::vector<Widget*> children;
   std::vector<std::unique_ptr<Controller>> controllers;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/draw/Picture.h"
+#include "engine/ui/draw/ImageStyle.h"
 #include "engine/ui/widgets/Widget.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ class ImageWidget : public Widget {
   Vec2 NaturalSize() const override { return picture.NaturalSize(); }
   void Paint(Painter& painter, const Pen& pen) override;
 
-  Picture picture;
+  ImageStyle picture;
 };
 
 }  // namespace engine

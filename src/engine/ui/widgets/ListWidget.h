@@ -13,6 +13,8 @@ namespace engine {
 /// `itemRenderer` bind one to an item when that comes into view, and at no other time but a `Refresh`.
 class ListWidget final : public Group {
  public:
+  ListWidget();
+
   void Dispose() override;
 
   /// For a plain list: appends a cell, used before or made from the list's "item".
@@ -46,11 +48,11 @@ class ListWidget final : public Group {
   /// The space between lines.
   float LineGap() const { return gap[Scroll()->Axis()]; }
 
-  bool IsControl() const override { return false; }
-
   /// Gets an item's index and its cell. Items that come into view together are bound in the order they entered, and the
   /// scroll position is already the new one. It may scroll, refresh or recount the list.
   Handler<int, Widget&> itemRenderer;
+
+  /// For cells that take touches, as buttons do.
   Signal<int> onClickItem;
 
  private:
@@ -58,11 +60,11 @@ class ListWidget final : public Group {
   struct Binding {
     Ref<Widget> cell;
     int slot;
+    bool isRendered;
   };
 
   void DeclareFields(Fields& fields) override;
-  void OnBuilt() override;
-  void OnTouch(TouchPhase phase, WidgetTouch& touch) override;
+  void OnClicked(const WidgetTouch& touch) override;
   void Arrange() override;
   void OnScrolled() override;
   std::string PathNameOf(const Widget& child) const override;
@@ -73,9 +75,9 @@ class ListWidget final : public Group {
   void ShowSelection(Widget& cell, int index) const;
   float LineStep() const { return cellSize[Scroll()->Axis()] + LineGap(); }
   int ItemAt(int slot) const { return (slot % itemCount + itemCount) % itemCount; }
-  void UpdateContentLength();
   void UpdateView();
   void BindView();
+  void KeepOnly(int first, int end);
   void Bind(int slot);
 
   std::string item;  ///< The address of the component that new cells are made from.
@@ -91,7 +93,6 @@ class ListWidget final : public Group {
   bool loops = false;
   bool isBinding = false;
   bool isViewStale = false;
-  bool areCellsStale = false;
 };
 
 }  // namespace engine

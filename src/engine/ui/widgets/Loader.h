@@ -54,7 +54,7 @@ class Loader : public ImageWidget {
 
   std::string address;
   Asset<FrameAnimation> animation;
-  TweenId playing = kNoTween;
+  Object playback;  ///< Owns the animation's tween, which `StopTweens` must not reach.
   bool isExternal = false;
 };
 

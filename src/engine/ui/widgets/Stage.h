@@ -29,11 +29,14 @@ class Stage final : public Object {
   /// The widget under the finger that moved last, or null.
   Widget* TouchTarget() const { return touchTarget.Get(); }
 
-  // For the `TouchRouter`. `Press` and `Release` say whether the finger landed on a widget.
+  /// Whether a finger is down on a widget that it can still reach.
+  bool Holds(int finger) const;
 
-  bool Press(int finger, Vec2 point);
+  // For the `TouchRouter`.
+
+  void Press(int finger, Vec2 point);
   void Move(int finger, Vec2 point);
-  bool Release(int finger, Vec2 point);
+  void Release(int finger, Vec2 point);
   void Cancel(int finger);
 
   // The keyboard, which belongs to the text input that was touched last, for as long as that shows.
@@ -61,24 +64,26 @@ class Stage final : public Object {
     std::vector<Ref<Widget>> chain;  ///< What it landed on, and the groups above that then.
     Ref<Widget> dragged;
     bool isDown = false;
-    bool landedOnWidget = false;
     bool hasTravelled = false;
   };
 
   Finger* FindFinger(int finger) const;
   Finger& FreeFinger();
   void StartDrag(Widget& widget, int finger) const;
-  void End(Finger& finger);
   bool IsClick(const Finger& finger) const;
   static void OfferDrag(Finger& finger);
   static void Deliver(Finger& finger, TouchPhase phase);
 
+  /// Visits what is left of the finger's chain, from its target up.
+  template <class Visit>
+  static void Bubble(const Finger& finger, const Visit& visit);
+
   std::vector<std::unique_ptr<Widget>> widgets;
   std::vector<std::unique_ptr<Finger>> fingers;
-  Group* root;
+  std::vector<Widget*> disposed;
+  Group* root = nullptr;
   Ref<Widget> touchTarget;
   Ref<TextInput> focus;
-  bool hasDisposed = false;
 };
 
 inline Stage& TheStage() { return Service<Stage>(); }

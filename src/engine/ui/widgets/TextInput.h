@@ -14,7 +14,7 @@ class TextInput final : public TextWidget {
 
  private:
   void DeclareFields(Fields& fields) override;
-  void OnTouch(TouchPhase phase, WidgetTouch& touch) override;
+  void OnClicked(const WidgetTouch& touch) override;
   void Paint(Painter& painter, const Pen& pen) override;
 
   int maxLength = 64;  ///< In bytes.

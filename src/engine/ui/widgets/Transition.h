@@ -10,6 +10,7 @@
 namespace engine {
 
 class Content;
+class Controller;
 class Group;
 class Widget;
 struct WidgetProperty;
@@ -46,6 +47,7 @@ class Transition final : public Object {
     std::vector<Key> keys;
   };
 
+  void PlayOnPage(Controller& controller, const Content& page);
   void ReadTrack(Widget& widget, const WidgetProperty& property, const Content& keys);
   void Sample(float time) const;
 

@@ -50,7 +50,8 @@ class Widget : public Object {
 
   /// Leaves the tree now, stops its `WidgetTween`s, and is destroyed with its children at the end of the frame.
   virtual void Dispose();
-  bool IsDisposed() const { return disposed; }
+  /// Also true inside a disposed group, which stays whole until the end of the frame.
+  bool IsDisposed() const;
 
   /// This widget as a `T`, or null when it is of another kind.
   template <class T>
@@ -177,7 +178,7 @@ class Widget : public Object {
   virtual void OnBuilt() {}
   virtual void OnResized(Vec2 /*growth*/) {}
   virtual void OnTouch(TouchPhase /*phase*/, WidgetTouch& /*touch*/) {}
-  virtual void OnClicked() {}
+  virtual void OnClicked(const WidgetTouch& /*touch*/) {}
 
   /// Draws in its own space.
   virtual void Paint(Painter& /*painter*/, const Pen& /*pen*/) {}
@@ -198,10 +199,11 @@ class Widget : public Object {
     Vec2 centre{0};  ///< 1 along each axis on which it keeps its centre.
   };
 
+  bool IsReachable() const;
   Vec2 AnchorShare() const { return pivotIsAnchor ? pivot : Vec2(0); }
   Affine ToParent() const;
   void Draw(Painter& painter, const Pen& outer);
-  void Follow(Vec2 centreShift, Vec2 growth);
+  void FollowParent(Vec2 parentGrowth);
 
   std::string name;
   Group* parent = nullptr;

@@ -18,6 +18,7 @@ struct WidgetProperty {
   Vec4 (*read)(const Content& value);
   Vec4 (*get)(const Widget& widget);
   void (*set)(Widget& widget, Vec4 value);
+  bool blends = true;  ///< Otherwise it jumps from value to value.
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class Fields;
 enum class FillMode { Right, Left, Up, Down, Clockwise, Anticlockwise };
 
 /// The look of an image in either UI system: a sprite or, without one, a rounded rectangle.
-struct Picture {
+struct ImageStyle {
   void DeclareFields(Fields& fields);
 
   Vec2 NaturalSize() const { return sprite ? sprite->Size() : Vec2(0); }

@@ -1,0 +1,51 @@
+#include "engine/ui/draw/Sprite.h"
+
+#include <stb_image.h>
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/content/Content.h"
+#include "engine/ui/draw/Bitmap.h"
+
+namespace engine {
+namespace {
+
+/// In texels. GL ES 3.0 promises textures of half this; every device that we know of has more.
+constexpr int kLongestSide = 4094;
+
+const stbi_uc* BytesOf(const std::string& file) { return reinterpret_cast<const stbi_uc*>(file.data()); }
+
+}  // namespace
+
+Sprite::Sprite(std::string_view path, std::string bytes)
+    : path(path), file(std::move(bytes)), fingerprint(std::hash<std::string>()(file)) {
+  int width = 0;
+  int height = 0;
+  if (stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr) == 0) {
+    throw ContentError(fmt::format("{}{}: not a picture", path, kSuffix));
+  }
+  if (std::max(width, height) > kLongestSide) throw ContentError(fmt::format("{}{}: too large", path, kSuffix));
+  size = Vec2(width, height) / kTexelsPerUnit;
+}
+
+Bitmap Sprite::Decode() const {
+  int width = 0;
+  int height = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> straight(
+      stbi_load_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr, Bitmap::kChannels),
+      stbi_image_free);
+  if (!straight) {
+    Fault("{}{}: damaged picture", path, kSuffix);
+    return {1, 1};
+  }
+  Bitmap bitmap(width, height);
+  for (size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
+    const stbi_uc* pixel = straight.get() + i;
+    for (size_t c = 0; c < 3; ++c) bitmap.pixels[i + c] = static_cast<std::uint8_t>((pixel[c] * pixel[3] + 127) / 255);
+    bitmap.pixels[i + 3] = pixel[3];
+  }
+  return bitmap;
+}
+
+}  // namespace engine
