@@ -19,6 +19,10 @@ void Collider::SetCenter(const Vec3& value) {
   Reshape();
 }
 
+bool Collider::Touches(const Collider& other) const {
+  return IsRunning() && other.IsRunning() && Service<PhysicsWorld>().Contacts().Has(*proxy, *other.proxy);
+}
+
 void Collider::Reshape() { proxy->isShaped = false; }
 
 void Collider::OnEnable() {

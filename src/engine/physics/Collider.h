@@ -21,6 +21,9 @@ class Collider : public Component {
   bool IsTrigger() const { return isTrigger; }
   void SetTrigger(bool value) { isTrigger = value; }
 
+  /// Whether the two were in contact after the last step, and both have been running since.
+  bool Touches(const Collider& other) const;
+
   /// In the node's own space.
   const Vec3& Center() const { return center; }
   void SetCenter(const Vec3& value);

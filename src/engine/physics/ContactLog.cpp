@@ -35,33 +35,41 @@ class SortedLookup {
 }  // namespace
 
 ContactLog::ContactLog() {
-  current.reserve(kUsualContacts);
-  previous.reserve(kUsualContacts);
+  for (std::vector<Contact>* list : {&notes, &current, &previous}) list->reserve(kUsualContacts);
+}
+
+ContactLog::Contact ContactLog::Pack(const Proxy& first, const Proxy& second) {
+  const auto [low, high] = std::minmax(first.serial, second.serial);
+  const bool isTrigger = first.IsTrigger() || second.IsTrigger();
+  return Contact{low} << kFirstShift | Contact{high} << kSecondShift | (isTrigger ? kTrigger : 0);
 }
 
 void ContactLog::Note(const Proxy& first, const Proxy& second, float gap) {
-  const bool isTrigger = first.IsTrigger() || second.IsTrigger();
-  if (gap > (isTrigger ? kBeginGap : kEndGap)) return;
-  const auto [low, high] = std::minmax(first.serial, second.serial);
-  current.push_back(Contact{low} << kFirstShift | Contact{high} << kSecondShift | (isTrigger ? kTrigger : 0) |
-                    (gap > (isTrigger ? 0 : kBeginGap) ? kOnlyNear : 0));
+  if (gap > kEndGap) return;
+  const Contact contact = Pack(first, second);
+  notes.push_back(gap > (contact & kTrigger ? 0 : kBeginGap) ? contact | kOnlyNear : contact);
 }
 
-void ContactLog::DropThoseNotBegun() {
-  std::ranges::sort(current);
+bool ContactLog::Has(const Proxy& first, const Proxy& second) const {
+  return std::ranges::binary_search(current, Pack(first, second));
+}
+
+void ContactLog::SortOutNotes() {
+  std::swap(current, previous);
+  current.clear();
+  std::ranges::sort(notes);
   SortedLookup before(previous);
-  std::size_t kept = 0;
-  for (const Contact noted : current) {
-    const Contact contact = noted & ~kOnlyNear;
-    const bool isRepeat = kept > 0 && current[kept - 1] == contact;
-    if (!isRepeat && (noted == contact || before.Has(contact))) current[kept++] = contact;
+  for (const Contact note : notes) {
+    const Contact contact = note & ~kOnlyNear;
+    const bool isRepeat = !current.empty() && current.back() == contact;
+    if (!isRepeat && (note == contact || before.Has(contact))) current.push_back(contact);
   }
-  current.resize(kept);
+  notes.clear();
 }
 
 // Beginnings come first, so that whoever crosses a seam is never without a floor.
 void ContactLog::Deliver(const std::vector<Proxy*>& proxies) {
-  DropThoseNotBegun();
+  SortOutNotes();
   SortedLookup before(previous);
   for (const Contact contact : current) {
     if (contact & kTrigger) {
@@ -75,8 +83,6 @@ void ContactLog::Deliver(const std::vector<Proxy*>& proxies) {
     if (now.Has(contact)) continue;
     Tell(proxies, contact, contact & kTrigger ? &Component::OnTriggerExit : &Component::OnCollisionExit);
   }
-  std::swap(current, previous);
-  current.clear();
 }
 
 void ContactLog::Tell(const std::vector<Proxy*>& proxies, Contact contact, Hook hook) {

@@ -23,14 +23,19 @@ class ContactLog {
   /// `proxies` is in order of serial; the components may change it while they are being told.
   void Deliver(const std::vector<Proxy*>& proxies);
 
+  /// Whether the two were in contact at the last delivery.
+  bool Has(const Proxy& first, const Proxy& second) const;
+
  private:
   /// Two serials and two flags, packed so that contacts sort by their colliders.
   using Contact = std::uint64_t;
   using Hook = void (Component::*)(Collider&);
 
+  static Contact Pack(const Proxy& first, const Proxy& second);
   static void Tell(const std::vector<Proxy*>& proxies, Contact contact, Hook hook);
-  void DropThoseNotBegun();
+  void SortOutNotes();
 
+  std::vector<Contact> notes;
   std::vector<Contact> current;
   std::vector<Contact> previous;
 };

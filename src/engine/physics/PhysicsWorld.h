@@ -21,6 +21,8 @@ class PhysicsWorld {
   /// In the order in which they were enabled.
   const std::vector<Proxy*>& Proxies() const { return proxies; }
 
+  const ContactLog& Contacts() const { return contacts; }
+
   /// Read from content when first needed.
   const PhysicsRules& Rules();
 
