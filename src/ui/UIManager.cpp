@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/Packages.h"
 #include "engine/ui/widgets/Stage.h"
 #include "resources/bundles/BundleAsset.h"
+#include "resources/bundles/BundleShortcuts.h"
 #include "resources/bundles/IOTools.h"
 #include "resources/pools/ResHelper.h"
 
@@ -220,7 +221,7 @@ bool UIManager::IsTouchUI() { return Service<engine::TouchRouter>().IsTouchOnUi(
 
 void UIManager::LoadTextureToLoader(engine::Loader* loader, std::string_view name) {
   if (!loader || name.empty()) return;
-  if (auto sprite = engine::BuiltIn().TryLoad<engine::Sprite>(name)) loader->SetSprite(std::move(sprite));
+  if (auto sprite = ResHelper::LoadTexture(name)) loader->SetSprite(std::move(sprite));
 }
 
 Node* UIManager::ShowEft(std::string_view name, const Ref<GraphHolder>& graph, bool isModel, bool isCache,

@@ -52,8 +52,11 @@ class BundleAsset : public engine::Object {
   void AddRef();
   void RemoveRef();
 
+  const std::string& Name() const { return name; }
   AssetLoadingState State() const { return state; }
   std::int64_t ReferenceCount() const { return refCount; }
+  /// All that is in the bundle; null unless loaded.
+  engine::Assets* Contents() const { return bundle ? &bundle->store : nullptr; }
   /// Null unless loaded. `T` is what the kind loads, or `Bundle` for the kinds that load nothing.
   template <class T>
   engine::Asset<T> GetMainAsset() const {
@@ -65,8 +68,6 @@ class BundleAsset : public engine::Object {
  protected:
   /// The record has just been loaded, or was asked for again. Runs the waiting callbacks.
   virtual void OnLoadCmp();
-
-  const std::string& Name() const { return name; }
 
  private:
   void StartLoading();

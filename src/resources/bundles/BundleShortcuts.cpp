@@ -3,6 +3,7 @@
 #include "core/extensions/TransformExtensionOrigin.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/draw/Sprite.h"
 #include "resources/bundles/AudioAssetManager.h"
 #include "resources/bundles/IOTools.h"
 #include "resources/pools/InstanceNodeCache.h"
@@ -83,8 +84,9 @@ Node* InstantiateEffect(std::string_view name, const engine::Vec3& pos, bool isL
   return effect;
 }
 
-Asset<engine::Texture> LoadTexture(std::string_view name) {
-  return TextureAssetManager::Singleton().Load(name)->GetMainAsset<engine::Texture>();
+Asset<engine::Sprite> LoadTexture(std::string_view name) {
+  const BundleAsset& record = *TextureAssetManager::Singleton().Load(name);
+  return record.Contents() != nullptr ? record.Contents()->TryLoad<engine::Sprite>(record.Name()) : nullptr;
 }
 
 void LoadScene(std::string_view name, engine::Handler<float> progress, engine::Handler<> completion, SceneMode mode) {

@@ -4,8 +4,8 @@
 #include "resources/pools/ResHelper.h"
 
 namespace engine {
+class Sprite;
 class Template;
-class Texture;
 }  // namespace engine
 
 /// The front door's way in to bundles. Names are those of records, without a kind's folder.
@@ -24,7 +24,8 @@ engine::Node* InstantiateEffect(std::string_view name, engine::Node* parent = nu
 engine::Node* InstantiateEffect(std::string_view name, const engine::Vec3& pos, bool isLocal = false,
                                 engine::Node* parent = nullptr);
 
-engine::Asset<engine::Texture> LoadTexture(std::string_view name);
+/// A texture bundle's picture, as the UI shows it; null without one.
+engine::Asset<engine::Sprite> LoadTexture(std::string_view name);
 void LoadScene(std::string_view name, engine::Handler<float> progress, engine::Handler<> completion,
                SceneMode mode = SceneMode::Additive);
 /// Adds the bundle "common" to the built-in content, where every other bundle can draw on it.

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "core/DebugTool.h"
+#include "data/progress/GameData.h"
+#include "engine/host/Files.h"
+#include "engine/host/Preferences.h"
+#include "play/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr std::string_view kSaveKey = "999999_allcfg_raw";
+
+class Startup : public GameTest {
+ protected:
+  std::string StoredSave() const {
+    engine::Preferences stored;
+    stored.Open(home / "preferences.json");
+    return stored.GetText(kSaveKey);
+  }
+
+  void ExpectStop(const std::string& line) {
+    EXPECT_THAT([this] { Start(); }, ThrowsMessage<engine::FatalError>(HasSubstr(line)));
+  }
+};
+
+TEST_F(Startup, ANewPlayerGetsTheTuningAndKeepsIt) {
+  Tune(R"({"Diamond": 77, "weaponId": 3})");
+  Start();
+  EXPECT_THAT(State().windows, testing::UnorderedElementsAre("MainWindow", "OverWindow", "CommonWindow"));
+  driver->SetFocus(false);
+  EXPECT_THAT(StoredSave(), HasSubstr("1003,77|"));
+
+  Tune("{}");
+  Restart();
+  EXPECT_EQ(State().coins, 77);
+  EXPECT_TRUE(GameData::Singleton().IsUnlockWeapon(3));
+}
+
+TEST_F(Startup, AnUnreadableSaveStillGivesAGame) {
+  home.Write("preferences.json", R"({"999999_allcfg_raw": "{\"list\":[{"})");
+  Start();
+  EXPECT_EQ(State().level, 1);
+  Quit();
+  EXPECT_THAT(home.Read("preferences.json"), HasSubstr("999999_allcfg_raw_damaged"));
+}
+
+TEST_F(Startup, StopsWithOneLineAndSparesTheSaveWhenItCannotPlay) {
+  WriteSave({.level = 30, .coins = 500});
+  const std::string save = StoredSave();
+  const std::string tables = engine::files::Read(options.contentFolder + "/Data/data").value();
+
+  AddFile("Data/data", "");
+  ExpectStop("Data/data lacks weapon 1");
+  constexpr std::string_view kZoneTableId = "\x43\x8B\x96\x73";
+  AddFile("Data/data", tables.substr(0, tables.rfind(kZoneTableId)));
+  ExpectStop("lacks zones for level 30");
+  Tune(R"({"Diamonds": 1})");
+  ExpectStop("Diamonds");
+  EXPECT_EQ(StoredSave(), save);
+}
+
+}  // namespace
+}  // namespace game
