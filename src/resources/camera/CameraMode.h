@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Basics.h"
+
+namespace game {
+
+/// A way for `RoleFollowTarget` to place a camera.
+class CameraMode {
+ public:
+  /// What is filmed, and with what.
+  struct Shot {
+    Node& self;
+    const Node& target;
+    Vec3 targetOffset;  ///< From the target's node to the point of interest.
+  };
+
+  virtual ~CameraMode() = default;
+
+  /// Forgets past motion, and carries on from where the camera is.
+  virtual void Reset(const Shot& shot) = 0;
+  /// Moves the camera on by `seconds`.
+  virtual void Tick(const Shot& shot, float seconds) = 0;
+};
+
+}  // namespace game
