@@ -19,7 +19,7 @@ TEST(Rotation, FollowsTheGamesHandedness) {
 }
 
 TEST(Rotation, SurvivesTheTripThroughEulerAngles) {
-  for (const Vec3 angles : {Vec3(0), {55, 0, 0}, {-20, 200, 10}, {90, 30, 20}, {-90, 45, 0}, {170, -10, 300}}) {
+  for (const Vec3& angles : {Vec3(0), {55, 0, 0}, {-20, 200, 10}, {90, 30, 20}, {-90, 45, 0}, {170, -10, 300}}) {
     const Quat rotation = FromEuler(angles);
     const Quat again = FromEuler(ToEuler(rotation));
     EXPECT_NEAR(std::abs(glm::dot(rotation, again)), 1, 1e-4F) << angles.x << ' ' << angles.y << ' ' << angles.z;
