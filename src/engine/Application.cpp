@@ -17,6 +17,7 @@
 #include "engine/host/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -119,6 +120,7 @@ void Application::RunFrame(float seconds) {
   ClipPlayer::AdvanceAll(time.Delta());
   ParticleEmitter::AdvanceAll(time.Delta());
   scene.RunLateFrame();
+  Service<Physics2D>().RunFrame();
   Service<Audio>().RunFrame(seconds);
 
   if (window) {
