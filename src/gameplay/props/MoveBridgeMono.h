@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Basics.h"
+#include "engine/navigation/NavSurface.h"
+
+namespace game {
+
+/// A ferry: shuttles on the level between two points, and waits at each.
+class MoveBridgeMono final : public Component {
+ public:
+  void DeclareFields(Fields& fields) override;
+
+  /// Goes to the end that `isToEnd` starts from, and sets off at once.
+  void Play();
+  void SetMoveToEnd(bool toEnd);
+  void ResetAtStart() { PlaceAt(startNode); }
+  void ResetAtEnd() { PlaceAt(endNode); }
+
+  /// One step toward a point, never past it. True when it is there, or there is no such point.
+  bool MoveTo(const Ref<Node>& point);
+  void RebuildSurface() const;
+
+  /// Seconds until it leaves the end where it waits; 0 while it is under way.
+  float WaitLeft() const { return std::max(curTime, 0.0F); }
+
+ private:
+  void OnStart() override { Play(); }
+  void OnStep() override;
+  void PlaceAt(const Ref<Node>& point);
+
+  Ref<engine::NavSurface> surface;  ///< Rebuilt on each arrival, so that enemies can board.
+  Ref<Node> startNode;
+  Ref<Node> endNode;
+  float curSpeed = 3;
+  float interval = 10;  ///< Seconds at each end.
+  bool isWork = true;
+  bool isToEnd = true;
+
+  Ref<Node> target;
+  float curTime = 0;
+};
+
+}  // namespace game
