@@ -185,16 +185,15 @@ TEST_F(Contacts, CatchATriggerThatFallsThroughAThinTrigger) {
 }
 
 TEST_F(Contacts, OnTheCanvasCountEveryPinOfAFastWheelInOrder) {
-  Node& wheel = Build(R"({"children": [{"name": "pin${i}", "repeat": 8, "components": {"Collider2D": {"radius": 6}},
-                          "position": ["= 300 * sin(45 * i + 20)", "= 300 * cos(45 * i + 20)", 0]}]
-})");
+  Node& wheel = Build(R"json({"children": [{"name": "pin${i}", "repeat": 8, "components": {"Collider2D": {"radius": 6}},
+                              "position": ["= 300 * sin(45 * i + 20)", "= 300 * cos(45 * i + 20)", 0]}]})json");
   const Witness& pointer =
       Build(R"({"position": [0, 310, 0], "components": {"Collider2D": {"size": [8, 20]}}})").Add<Witness>();
-for (int frame = 0; frame <= 4; ++frame) {
-  wheel.SetLocalEuler({0, 0, 70.0F * static_cast<float>(frame)});
-  RunFrames();
-}
-EXPECT_THAT(pointer.seen, ElementsAre("pin0", "pin1", "pin2", "pin3", "pin4", "pin5"));
+  for (int frame = 0; frame <= 4; ++frame) {
+    wheel.SetLocalEuler({0, 0, 70.0F * static_cast<float>(frame)});
+    RunFrames();
+  }
+  EXPECT_THAT(pointer.seen, ElementsAre("pin0", "pin1", "pin2", "pin3", "pin4", "pin5"));
 }
 
 using Checks = FigureTest;
