@@ -1,6 +1,6 @@
 #include "core/DebugTool.h"
 
-#include "engine/base/Log.h"
+#include "core/Basics.h"
 #include "engine/content/Assets.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/ComponentClass.h"
@@ -13,7 +13,7 @@ const engine::ComponentClass<DebugTool> kClass("DebugTool");
 
 }  // namespace
 
-void DebugTool::DeclareFields(engine::Fields& fields) {
+void DebugTool::DeclareFields(Fields& fields) {
   fields.Add("UseOldUnlockWeapon", UseOldUnlockWeapon);
   fields.Add("IsDebug", IsDebug);
   fields.Add("IsUnlockAllWeapon", IsUnlockAllWeapon);
@@ -33,7 +33,7 @@ void DebugTool::DeclareFields(engine::Fields& fields) {
 void DebugTool::OnWake() {
   Singleton = this;
   try {
-    if (const auto& tuning = engine::Service<engine::Settings>().tuning) engine::Read(*tuning, *this);
+    if (const auto& tuning = Service<engine::Settings>().tuning) engine::Read(*tuning, *this);
   } catch (const engine::ContentError& error) {
     throw engine::FatalError(error.what());
   }

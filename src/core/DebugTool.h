@@ -6,18 +6,18 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
+#include "core/Basics.h"
 
 namespace game {
 
 /// Tuning values and test switches. The scene overrides these defaults, and the "tuning" setting overrides the scene.
-class DebugTool final : public engine::Component {
+class DebugTool final : public Component {
  public:
   static constexpr int kNoTestReward = -1;
 
-  static inline engine::Ref<DebugTool> Singleton;  ///< Set on waking.
+  static inline Ref<DebugTool> Singleton;  ///< Set on waking.
 
-  void DeclareFields(engine::Fields& fields) override;
+  void DeclareFields(Fields& fields) override;
 
   int StartingWeapon() const { return std::max(1, weaponId); }
   /// The page of the HUD's slot machine button.

@@ -4,7 +4,7 @@
 
 namespace game {
 
-void TagData::DeclareFields(engine::Fields& fields) {
+void TagData::DeclareFields(Fields& fields) {
   fields.Add("id", id);
   fields.Add("value1", value1);
   fields.Add("value2", value2);

@@ -2,17 +2,13 @@
 
 #include <string>
 
-#include "engine/base/Math.h"
-
-namespace engine {
-class Fields;
-}
+#include "core/Basics.h"
 
 namespace game {
 
 /// One tag of a level object; `DataComponent` lists them and names their ids.
 struct TagData {
-  void DeclareFields(engine::Fields& fields);
+  void DeclareFields(Fields& fields);
 
   int id = 0;
   int value1 = 0;
@@ -22,7 +18,7 @@ struct TagData {
 
 /// What was picked up and where on the screen, for the overlay to fly to its counter.
 struct PropInfo {
-  engine::Vec2 uiPos{0, 0};
+  Vec2 uiPos{0, 0};
   TagData data;
 };
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Basics.h"
 #include "data/tables/GameDataManager.h"
-#include "engine/animation/Tween.h"
 #include "engine/host/Activity.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Viewport.h"
@@ -20,20 +20,18 @@ namespace game::Tools {
 namespace {
 
 using engine::DateTime;
-using engine::Vec2;
-using engine::Vec3;
 
 constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 
-struct Adverts : engine::Object {
-  engine::Handler<> rewardSuccessAction;
-  engine::Handler<> rewardFailedAction;
+struct Adverts : Object {
+  Handler<> rewardSuccessAction;
+  Handler<> rewardFailedAction;
   float coolDown = 0;
-  engine::TweenId timer = engine::kNoTween;
+  TweenId timer = kNoTween;
 };
 
-Adverts& TheAdverts() { return engine::Service<Adverts>(); }
+Adverts& TheAdverts() { return Service<Adverts>(); }
 
 void TellOverlay(int message, const Payload& payload) {
   UIManager::Singleton().SendWindowMessage(WinResConfig::OverWindow.comName, message, payload);
@@ -61,8 +59,8 @@ bool IsCrossDay(DateTime from, int day) {
 }
 
 Vec2 WorldToUIPoint(const Vec3& worldPos) {
-  const engine::Ref<engine::Camera> camera = engine::Camera::Main();
-  return engine::Service<engine::Viewport>().ScreenToStage(Vec2(camera->WorldToScreen(worldPos)));
+  const Ref<engine::Camera> camera = engine::Camera::Main();
+  return Service<engine::Viewport>().ScreenToStage(Vec2(camera->WorldToScreen(worldPos)));
 }
 
 void SendFlyGoldUIPos(const Vec2& pos) { TellOverlay(OverWindow::kFlyCoin, pos); }
@@ -90,7 +88,7 @@ void ShowTip(std::string_view txt) {
 
 void ShowInterstitial(int /*id*/) { engine::CurrentActivity().Call("ShowInterstitialAd"); }
 
-void ShowReward(engine::Handler<> onSuccess, engine::Handler<> onFail) {
+void ShowReward(Handler<> onSuccess, Handler<> onFail) {
   TheAdverts().rewardSuccessAction = std::move(onSuccess);
   TheAdverts().rewardFailedAction = std::move(onFail);
   engine::CurrentActivity().Call("ShowVideoAd");
@@ -103,8 +101,8 @@ void RewardFailed() { std::exchange(TheAdverts().rewardFailedAction, {})(); }
 void UnableAd(float time) {
   Adverts& adverts = TheAdverts();
   adverts.coolDown = time;
-  engine::Tween().Cancel(adverts.timer);
-  adverts.timer = engine::Tween().Delay(adverts, time, [&adverts] { adverts.coolDown = 0; });
+  Tween().Cancel(adverts.timer);
+  adverts.timer = Tween().Delay(adverts, time, [&adverts] { adverts.coolDown = 0; });
 }
 
 float CurInterstitialCD() { return TheAdverts().coolDown; }

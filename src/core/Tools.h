@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Basics.h"
 #include "core/PropInfo.h"
-#include "engine/base/Signal.h"
 #include "engine/base/WallClock.h"
 
 namespace game {
@@ -29,15 +29,15 @@ bool IsCrossDay(engine::DateTime from, engine::DateTime to);
 bool IsCrossDay(engine::DateTime from, int day = 0);
 
 /// Where the main camera shows a point, in the coordinates of the UI's root.
-engine::Vec2 WorldToUIPoint(const engine::Vec3& worldPos);
+Vec2 WorldToUIPoint(const Vec3& worldPos);
 /// These fly one coin, or whatever the tag stands for, to its counter.
-void SendFlyGoldUIPos(const engine::Vec2& pos);
+void SendFlyGoldUIPos(const Vec2& pos);
 void SendFlyGoldUIPos(const PropInfo& info);
-void SendFlyGoldWorldPos(const engine::Vec3& worldPos, const TagData* data = nullptr);
+void SendFlyGoldWorldPos(const Vec3& worldPos, const TagData* data = nullptr);
 /// These fly a shower of coins.
-void SendFlyMultGoldUIPos(const engine::Vec2& pos);
+void SendFlyMultGoldUIPos(const Vec2& pos);
 void SendFlyMultGoldUIPos(const PropInfo& info);
-void SendFlyMultGoldWorldPos(const engine::Vec3& worldPos, const TagData* data = nullptr);
+void SendFlyMultGoldWorldPos(const Vec3& worldPos, const TagData* data = nullptr);
 void ShowTip(std::string_view txt);
 
 /// The places where an interstitial is asked for: rows of the advert table.
@@ -48,7 +48,7 @@ constexpr int kSettingsAd = 3;
 /// Asks the activity for an interstitial. It picks the advert, whatever the place.
 void ShowInterstitial(int id);
 /// Asks the activity for a rewarded video, replacing any earlier request. The activity's answer runs one of the two.
-void ShowReward(engine::Handler<> onSuccess, engine::Handler<> onFail);
+void ShowReward(Handler<> onSuccess, Handler<> onFail);
 void RewardSuccess();
 void RewardFailed();
 /// Starts a cool-down: `CurInterstitialCD` is `time` until that many seconds have passed, and then 0.

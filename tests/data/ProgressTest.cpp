@@ -113,7 +113,7 @@ TEST_F(Progress, DamageIsSetAsideAndCostsOnlyWhatItTouches) {
       {"{\"list\":[" + level9, 1},
       {"[]", 1},
       {R"({"list":7})", 1},
-      {std::string(100'000, '['), 1},
+      {R"({"list":[)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(],"a":1,"b":2})", 1},
       {R"({"list":[null,{"key":"buffs","value":3},)" + level9 + "]}", 9},
       {Document({{"buffs", "{"}, {"intData", "1000,9|"}}), 9},
       {Document({{"buffs", R"({\"items\":[{\"type\":77}]})"}, {"intData", "1000,9|"}}), 9},

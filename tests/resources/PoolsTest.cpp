@@ -43,7 +43,7 @@ TEST_F(Pools, RecycleTheNewestInstanceWhateverTheCaseOfItsName) {
   DestroyNode(second);
   EXPECT_FALSE(second);
   EXPECT_TRUE(IsParked(first));
-  EXPECT_EQ(first->Position(), Vec3(50000));
+  EXPECT_EQ(newest->Position(), Vec3(50000));
   EXPECT_EQ(modelPools().GetCurCount("Models/test/Crate"), 2);
 
   Node& parent = Build(R"({"position": [10, 0, 0], "rotation": [0, 90, 0]})");

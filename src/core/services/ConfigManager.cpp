@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/Log.h"
-#include "engine/base/Service.h"
+#include "core/Basics.h"
 #include "engine/host/Http.h"
 #include "engine/host/Settings.h"
 
@@ -25,23 +24,23 @@ bool LimitNesting(int depth, Json::parse_event_t /*event*/, Json& /*value*/) {
 
 void ConfigManager::Init(std::string_view appid) {
   isOpen = false;
-  const std::string& host = engine::Service<engine::Settings>().advertHost;
+  const std::string& host = Service<engine::Settings>().advertHost;
   if (host.empty()) return;
   const std::string url = fmt::format("{}/events/selectinfo?appid={}", host, appid);
-  engine::Service<engine::Http>().Get(url, kTimeoutSeconds, {this, &ConfigManager::ReadAnswer});
+  Service<engine::Http>().Get(url, kTimeoutSeconds, {this, &ConfigManager::ReadAnswer});
 }
 
 void ConfigManager::ReadAnswer(const engine::HttpResponse& answer) try {
-  if (!answer.Succeeded()) return engine::LogInfo("网络错误");
-  engine::LogInfo("{}", answer.body);
+  if (!answer.Succeeded()) return LogInfo("网络错误");
+  LogInfo("{}", answer.body);
   const Json root = Json::parse(answer.body, LimitNesting);
   const Json& bannerConfig = root.at("content").at("bannerConfig");
-  engine::LogInfo("{}", bannerConfig.dump());
+  LogInfo("{}", bannerConfig.dump());
   const Json& flag = bannerConfig.at("isOpen");
   isOpen = flag == "1" || flag == 1;
-  engine::LogInfo("isOpen:{}", isOpen ? "True" : "False");
+  LogInfo("isOpen:{}", isOpen ? "True" : "False");
 } catch (const std::exception&) {
-  engine::LogInfo("异常处理config");
+  LogInfo("异常处理config");
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "core/services/EngageHelper.h"
 
-#include "engine/base/Service.h"
+#include "core/Basics.h"
 #include "engine/host/Activity.h"
 
 namespace game::EngageHelper {
@@ -12,10 +12,10 @@ struct Held {
 
 }  // namespace
 
-void Init() { engine::Service<Held>().currentActivity = &engine::CurrentActivity(); }
+void Init() { Service<Held>().currentActivity = &engine::CurrentActivity(); }
 
 void LoadGame() {
-  if (engine::Activity* activity = engine::Service<Held>().currentActivity) activity->Call("LoadUrl");
+  if (engine::Activity* activity = Service<Held>().currentActivity) activity->Call("LoadUrl");
 }
 
 }  // namespace game::EngageHelper

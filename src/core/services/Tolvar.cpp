@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "core/Basics.h"
 #include "core/TextParsing.h"
 #include "core/services/URL.h"
-#include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/host/Http.h"
 #include "engine/host/Preferences.h"
@@ -38,12 +38,12 @@ int LoginDays(int today, std::string_view firstLoginDate) {
 }
 
 void LogAnswer(const engine::HttpResponse& answer) {
-  answer.Succeeded() ? engine::LogInfo("GET:{}", answer.body) : engine::LogInfo("WebClient异步GET发生错误！");
+  answer.Succeeded() ? LogInfo("GET:{}", answer.body) : LogInfo("WebClient异步GET发生错误！");
 }
 
 }  // namespace
 
-Tolvar& Tolvar::Instance() { return engine::Service<Tolvar>(); }
+Tolvar& Tolvar::Instance() { return Service<Tolvar>(); }
 
 Tolvar::Tolvar() : chance(static_cast<std::uint64_t>(engine::DateTime::Now().FileTime())) {}
 
@@ -60,7 +60,7 @@ void Tolvar::TolvarGet(std::string_view evname, std::string_view ev) {
   const int loginDays = LoginDays(today, firstLoginDate);
   const std::string pid = app.appId.empty() ? "" : Remembered(kPidKey, app.appId + sid);
 
-  const std::string& host = engine::Service<engine::Settings>().analyticsHost;
+  const std::string& host = Service<engine::Settings>().analyticsHost;
   URL url(host, kLogReportPath);
   url.setQuery("version", kVersion);
   url.setQuery("APIVersion", kApiVersion);
@@ -76,8 +76,8 @@ void Tolvar::TolvarGet(std::string_view evname, std::string_view ev) {
   url.setQuery("event", evname);
   url.setQuery("data", ev);
 
-  engine::LogInfo("{}", url.ToString());
-  if (!host.empty()) engine::Service<engine::Http>().Get(url.ToString(), kTimeoutSeconds, {this, &LogAnswer});
+  LogInfo("{}", url.ToString());
+  if (!host.empty()) Service<engine::Http>().Get(url.ToString(), kTimeoutSeconds, {this, &LogAnswer});
 }
 
 }  // namespace game

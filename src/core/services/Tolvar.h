@@ -3,13 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Object.h"
-#include "engine/base/Random.h"
+#include "core/Basics.h"
 
 namespace game {
 
 /// The analytics client: one HTTP request for each event, never waited for and never retried.
-class Tolvar final : public engine::Object {
+class Tolvar final : public Object {
  public:
   /// Sent with every event.
   struct AppIdentity {

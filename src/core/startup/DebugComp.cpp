@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Basics.h"
 #include "core/DebugTool.h"
 #include "core/TextParsing.h"
 #include "data/levels/LevelConfig.h"
 #include "data/progress/GameData.h"
-#include "engine/base/Log.h"
 #include "gameplay/level/PushGameCtr.h"
 #include "ui/bindings/MainBindings.h"
 
@@ -33,7 +33,7 @@ void ForceSlotResult(int reward) { DebugTool::Singleton->testRewardId = reward; 
 
 void SetSlotPool(int count) {
   GameData::Singleton().freeSpinCoinPool = count;
-  engine::LogError("sdzhi:{}", count);
+  LogError("sdzhi:{}", count);
 }
 
 struct Command {

@@ -1,7 +1,7 @@
 // Components for trying things out in a scene. Nothing that ships places them.
 
+#include "core/Basics.h"
 #include "core/events/BaseMono.h"
-#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Fields.h"
@@ -10,25 +10,25 @@ namespace game {
 namespace {
 
 /// Logs single and double clicks on its node's collider.
-class Click final : public engine::Component {
+class Click final : public Component {
   static constexpr float kDoubleClickTime = 0.3F;
 
   void OnPointerDown() override {
-    if (engine::Tween().IsRunning(singleClick)) {
-      engine::Tween().Disarm(singleClick);
-      engine::LogInfo("{}双击事件被触发", node().Name());
+    if (Tween().IsRunning(singleClick)) {
+      Tween().Disarm(singleClick);
+      LogInfo("{}双击事件被触发", node().Name());
     } else {
-      singleClick = After(kDoubleClickTime, [this] { engine::LogInfo("{}单击事件被触发", node().Name()); });
+      singleClick = After(kDoubleClickTime, [this] { LogInfo("{}单击事件被触发", node().Name()); });
     }
   }
 
-  engine::TweenId singleClick = engine::kNoTween;
+  TweenId singleClick = kNoTween;
 };
 
 /// Shakes a node up and down at every click.
 class ClickToTest final : public BaseMono {
  public:
-  void DeclareFields(engine::Fields& fields) override {
+  void DeclareFields(Fields& fields) override {
     fields.Require("moveTs", moveTs);
     fields.Add("count", count);
     fields.Add("dis", dis);
@@ -38,13 +38,10 @@ class ClickToTest final : public BaseMono {
  private:
   void OnFrame() override {
     if (!engine::TheInput().MouseButtons().WentDown(0)) return;
-    engine::Tween()
-        .Move(*this, *moveTs, moveTs->Position() + engine::kUp * dis, movetime)
-        .SetEase(engine::Ease::Shake)
-        .SetLoops(count);
+    Tween().Move(*this, *moveTs, moveTs->Position() + kUp * dis, movetime).SetEase(Ease::Shake).SetLoops(count);
   }
 
-  engine::Ref<engine::Node> moveTs;
+  Ref<Node> moveTs;
   int count = 1;
   float dis = 0.15F;
   float movetime = 0.15F;

@@ -1,5 +1,6 @@
 #include "core/startup/Launch.h"
 
+#include "core/Basics.h"
 #include "core/DebugTool.h"
 #include "core/Tools.h"
 #include "core/events/EventID.h"
@@ -11,8 +12,6 @@
 #include "data/levels/LevelConfig.h"
 #include "data/progress/GameData.h"
 #include "data/tables/GameDataManager.h"
-#include "engine/base/GameClock.h"
-#include "engine/base/Log.h"
 #include "engine/host/AssetStore.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Settings.h"
@@ -27,7 +26,6 @@ namespace game {
 namespace {
 
 using engine::AssetStore;
-using engine::Service;
 
 const engine::ComponentClass<Launch> kClass("Launch");
 
@@ -107,17 +105,17 @@ void Launch::OnStart() {
   PushGameCtr::Singleton().Init();
 }
 
-void Launch::OnFrame() { InputManager::Singleton().HandleInput(engine::Time().Delta()); }
+void Launch::OnFrame() { InputManager::Singleton().HandleInput(Time().Delta()); }
 
 void Launch::OnFocus(bool focused) {
-  engine::LogInfo("app focus:{}", focused ? "True" : "False");
+  LogInfo("app focus:{}", focused ? "True" : "False");
   applicationFocus.Emit(focused);
 }
 
 void Launch::OnPause(bool paused) { applicationPauseAction.Emit(paused); }
 
 void Launch::OnQuit() {
-  engine::LogInfo("app exit!");
+  LogInfo("app exit!");
   applicationExit.Emit();
 }
 

@@ -5,11 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Basics.h"
 #include "core/TextParsing.h"
 #include "data/progress/GameData.h"
 #include "data/tables/GameDataManager.h"
-#include "engine/base/Log.h"
-#include "engine/base/Random.h"
 
 namespace game {
 namespace {
@@ -52,7 +51,7 @@ std::optional<LevelBean> LevelConfig::getLevel(int level) {
   if (handMade != configList.end()) return *handMade;
   if (level % kGoldLevelInterval == 0) {
     if (std::optional<LevelBean> gold = CreateGoldRandomLevel(level)) return gold;
-    engine::LogError("The constants table lists no zones for the gold level {}", level);
+    LogError("The constants table lists no zones for the gold level {}", level);
   }
   return CreateRandomLevel(level);
 }
@@ -97,8 +96,7 @@ std::string LevelConfig::GetRandomZone(int hard, const std::vector<std::string>&
   std::int64_t sum = 0;
   for (const ZoneBean& zone : zoneList) sum += isCandidate(zone) ? zone.weight : 0;
 
-  std::int64_t draw =
-      engine::Random().Range(0, static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));
+  std::int64_t draw = Random().Range(0, static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));
   for (ZoneBean& zone : zoneList) {
     if (!isCandidate(zone)) continue;
     draw -= zone.weight;
@@ -108,7 +106,7 @@ std::string LevelConfig::GetRandomZone(int hard, const std::vector<std::string>&
     }
     zone.weight += kPassedOverGain;
   }
-  return zoneList.empty() ? "" : engine::Random().Pick(zoneList).row->m_name;
+  return zoneList.empty() ? "" : Random().Pick(zoneList).row->m_name;
 }
 
 void LevelConfig::CheckIsLessAndReset(int hard) {

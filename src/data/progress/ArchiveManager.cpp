@@ -4,15 +4,14 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/base/Log.h"
-#include "engine/base/Service.h"
+#include "core/Basics.h"
 #include "engine/base/WallClock.h"
 #include "engine/host/Preferences.h"
 
 namespace game {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;  // It sorts members by name, which is also the document's order.
 
 std::string DocumentKey(std::string_view userId) { return fmt::format("{}_allcfg_raw", userId); }
 
@@ -42,7 +41,7 @@ void ArchiveManager::Load(std::string_view userId) try {
 
 void ArchiveManager::SetAsideDamaged(std::string_view userId, std::string_view problem) {
   const std::string key = DocumentKey(userId);
-  engine::LogError("The save is damaged ({}); its text is kept under {}_damaged", problem, key);
+  LogError("The save is damaged ({}); its text is kept under {}_damaged", problem, key);
   engine::Prefs().SetText(key + "_damaged", engine::Prefs().GetText(key));
 }
 

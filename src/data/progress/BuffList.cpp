@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/Basics.h"
 #include "core/Tools.h"
 #include "core/events/EventDispatcher.h"
 #include "core/events/EventID.h"
 #include "data/progress/ArchiveText.h"
-#include "engine/base/Random.h"
 #include "gameplay/pickups/BuffConfig.h"
 
 namespace game {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 void Raise(int event, BuffType type) { EventDispatcher::Singleton().DispatchEvent(event, type); }
 
@@ -73,7 +73,7 @@ const BuffItem* BuffList::GetRandomBuff() const {
   int sum = 0;
   for (const BuffItem& entry : catalogue) sum += ContainBuff(entry.type) ? 0 : entry.weight;
 
-  int draw = engine::Random().Range(0, sum + 1);
+  int draw = Random().Range(0, sum + 1);
   for (const BuffItem& entry : catalogue) {
     if (ContainBuff(entry.type)) continue;
     draw -= entry.weight;
@@ -83,7 +83,7 @@ const BuffItem* BuffList::GetRandomBuff() const {
 }
 
 std::string BuffList::ToJson() const {
-  Json list = Json::array();
+  auto list = nlohmann::ordered_json::array();
   for (const BuffItem& item : items) {
     list.push_back({{"value", item.value},
                     {"type", item.type},
@@ -91,7 +91,7 @@ std::string BuffList::ToJson() const {
                     {"endTime", item.endTime},
                     {"weight", item.weight}});
   }
-  return Json{{"items", list}}.dump();
+  return nlohmann::ordered_json{{"items", list}}.dump();
 }
 
 void BuffList::LoadJson(std::string_view json) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Basics.h"
 #include "core/DebugTool.h"
 #include "core/events/EventID.h"
 #include "data/levels/LevelConfig.h"
@@ -9,7 +10,6 @@
 #include "data/progress/GameData.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/audio/Audio.h"
-#include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/host/Preferences.h"
 #include "resources/pools/ResHelper.h"
@@ -67,7 +67,7 @@ void Switch(std::string_view setting, bool isOn) { engine::Prefs().SetInt(settin
 
 void SwitchSound(std::string_view setting, bool isOn) {
   Switch(setting, isOn);
-  engine::Service<engine::Audio>().SetListenerVolume(isOn ? 1 : 0);
+  Service<engine::Audio>().SetListenerVolume(isOn ? 1 : 0);
   if (!isOn) ResHelper::StopBGM();
 }
 
@@ -174,7 +174,7 @@ void GameData::LoadConfigValue() {
   maxXifuCount = ConfigCount(ConfigID::MaxXifuCount, 0);
   weaponUnlockInterval = ConfigCount(ConfigID::WeaponUnlockInterval, kDefaultUnlockInterval);
   levelMaxGreenCoin = ConfigCount(ConfigID::LevelMaxGreenCoin, 0);
-  engine::LogError("max :{}", maxXifuCount);
+  LogError("max :{}", maxXifuCount);
 }
 
 bool GameData::ToggleAudio() { return IsOn(kAudioSetting); }

@@ -2,9 +2,8 @@
 
 #include <array>
 
+#include "core/Basics.h"
 #include "data/tables/DataInputStream.h"
-#include "engine/base/Log.h"
-#include "engine/base/Service.h"
 
 namespace game {
 namespace {
@@ -39,12 +38,12 @@ bool loadDataFromBin(TableContainer<Row>& table, DataInputStream& dis, std::int3
     std::apply([&](auto&... cell) { (dis.Read(cell), ...); }, row.Cells());
     if constexpr (std::is_same_v<Row, t_weaponBean>) FixUnlockLevel(row);
     if (table.Add(std::move(row))) continue;
-    engine::LogError("t_{}Container same key:{}", Row::kTableName, table.list.back().m_t_id);
+    LogError("t_{}Container same key:{}", Row::kTableName, table.list.back().m_t_id);
     throw TableError("an id comes twice in ");
   }
   return true;
 } catch (const TableError& error) {
-  engine::LogError("import data error: {}t_{}Bean.bytes", error.what(), Row::kTableName);
+  LogError("import data error: {}t_{}Bean.bytes", error.what(), Row::kTableName);
   return false;
 }
 
@@ -52,7 +51,7 @@ bool loadDataFromBin(TableContainer<Row>& table, DataInputStream& dis, std::int3
 void LoadSection(GameDataManager& tables, DataInputStream& dis) {
   const SectionHeader header{dis.ReadInt(), dis.ReadInt(), dis.ReadInt()};
   const bool hasLength = Fits(header.byteLength, dis);
-  if (!hasLength) engine::LogError("Table {} cannot be {} bytes long", header.tableId, header.byteLength);
+  if (!hasLength) LogError("Table {} cannot be {} bytes long", header.tableId, header.byteLength);
 
   DataInputStream rows = dis;
   bool isLoaded = false;
@@ -68,12 +67,12 @@ void LoadSection(GameDataManager& tables, DataInputStream& dis) {
 
 }  // namespace
 
-GameDataManager& GameDataManager::Instance() { return engine::Service<GameDataManager>(); }
+GameDataManager& GameDataManager::Instance() { return Service<GameDataManager>(); }
 
 void GameDataManager::loadAll(std::string_view data) {
   DataInputStream dis(data);
   while (dis.Available() >= kHeaderSize) LoadSection(*this, dis);
-  if (dis.Available() > 0) engine::LogError("The table file ends inside a section's header");
+  if (dis.Available() > 0) LogError("The table file ends inside a section's header");
 }
 
 std::string_view GameDataManager::getLanguage(int id) const {

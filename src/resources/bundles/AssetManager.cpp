@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 struct Registries {
-  std::map<ResourceType, engine::Ref<AssetManager>> resMgrMaps;
+  std::map<ResourceType, Ref<AssetManager>> resMgrMaps;
 };
 
 template <class T>
@@ -37,19 +37,15 @@ const BundleKind kMeshBundles{ResourceType::Mesh, "ms_", false, nullptr};
 const BundleKind kSpriteBundles{ResourceType::Sprite, "sp_", false, nullptr};
 const BundleKind kAnimationClipBundles{ResourceType::AnimationClip, "c_", false, nullptr};
 
-AssetManager* AssetManager::getResourceMgr(ResourceType type) {
-  return engine::Service<Registries>().resMgrMaps[type].Get();
-}
+AssetManager* AssetManager::getResourceMgr(ResourceType type) { return Service<Registries>().resMgrMaps[type].Get(); }
 
 void AssetManager::UnloadAllUnusedAsset() {
-  for (const auto& [type, registry] : engine::Service<Registries>().resMgrMaps) {
+  for (const auto& [type, registry] : Service<Registries>().resMgrMaps) {
     if (registry) registry->UnloadUnreferencedResources();
   }
 }
 
-AssetManager::AssetManager(const BundleKind& kind) : kind(kind) {
-  engine::Service<Registries>().resMgrMaps[kind.type] = this;
-}
+AssetManager::AssetManager(const BundleKind& kind) : kind(kind) { Service<Registries>().resMgrMaps[kind.type] = this; }
 
 std::unique_ptr<BundleAsset> AssetManager::MakeRecord(std::string_view name) const {
   return std::make_unique<BundleAsset>(kind, StringExtension::toLower(name));

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Service.h"
+#include "core/Basics.h"
 #include "resources/bundles/BundleAsset.h"
 
 namespace game {
 
 /// The registry of one kind of bundle: its records by name, whatever the name's case.
-class AssetManager : public engine::Object {
+class AssetManager : public Object {
  public:
   /// The registry of a kind, or null while nothing has used it. The game as shipped uses none.
   static AssetManager* getResourceMgr(ResourceType type);
@@ -56,7 +56,7 @@ extern const BundleKind kAnimationClipBundles;
 template <const BundleKind& Kind>
 class AssetManagerOf final : public AssetManager {
  public:
-  static AssetManagerOf& Singleton() { return engine::Service<AssetManagerOf>(); }
+  static AssetManagerOf& Singleton() { return Service<AssetManagerOf>(); }
 
   AssetManagerOf() : AssetManager(Kind) {}
 };

@@ -1,10 +1,10 @@
 #include "resources/bundles/AudioAssetManager.h"
 
+#include "core/Basics.h"
 #include "core/routines/CoroutineManager.h"
 #include "core/routines/IdAssginer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Log.h"
 #include "engine/host/Preferences.h"
 
 namespace game {
@@ -26,7 +26,7 @@ float StoredVolume(std::string_view key) {
 }  // namespace
 
 AudioAssetManager::AudioAssetManager()
-    : AssetManager(kAudioBundles), mBgAudioSource(engine::Node::Create("_audioHolder").Add<engine::AudioSource>()) {
+    : AssetManager(kAudioBundles), mBgAudioSource(Node::Create("_audioHolder").Add<engine::AudioSource>()) {
   mBgAudioSource->SetLoop(true);
   SetBGMVolume(StoredVolume(kMusicVolumeKey));
 }
@@ -43,7 +43,7 @@ void AudioAssetManager::SetMusicFlag(bool isOn) {
 void AudioAssetManager::SetSoundFlag(bool isOn) { engine::Prefs().SetInt(kSoundOffKey, isOn ? 0 : 1); }
 
 engine::AudioSource& AudioAssetManager::TakeSource() {
-  if (mPool.empty()) return engine::Node::Create("audio", &mBgAudioSource->node()).Add<engine::AudioSource>();
+  if (mPool.empty()) return Node::Create("audio", &mBgAudioSource->node()).Add<engine::AudioSource>();
   engine::AudioSource& source = *mPool.back();
   mPool.pop_back();
   source.node().SetActive(true);
@@ -53,7 +53,7 @@ engine::AudioSource& AudioAssetManager::TakeSource() {
 AudioAssetManager::PlayId AudioAssetManager::PlaySound(std::string_view name, bool loop) {
   if (!SoundFlag()) return kNotPlayed;
   if (name.empty()) {
-    engine::LogWarning("某处的音效播放参数为空！");
+    LogWarning("某处的音效播放参数为空！");
     return kNotPlayed;
   }
   BundleAsset& record = *Load(name);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Node.h"
+#include "core/Basics.h"
 #include "resources/bundles/AssetManager.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ class AudioAssetManager final : public AssetManager {
   using PlayId = std::int64_t;
   static constexpr PlayId kNotPlayed = -1;
 
-  static AudioAssetManager& Singleton() { return engine::Service<AudioAssetManager>(); }
+  static AudioAssetManager& Singleton() { return Service<AudioAssetManager>(); }
 
   AudioAssetManager();
 
@@ -46,17 +46,17 @@ class AudioAssetManager final : public AssetManager {
 
  private:
   struct Playing {
-    engine::Ref<engine::AudioSource> source;
-    engine::Ref<BundleAsset> asset;
+    Ref<engine::AudioSource> source;
+    Ref<BundleAsset> asset;
   };
 
   engine::AudioSource& TakeSource();
   void RemoveWhenSilent(PlayId id, float delay);
 
-  engine::Ref<engine::AudioSource> mBgAudioSource;  ///< On the node that holds the other sources.
-  engine::Ref<BundleAsset> mBgAudioAsset;
+  Ref<engine::AudioSource> mBgAudioSource;  ///< On the node that holds the other sources.
+  Ref<BundleAsset> mBgAudioAsset;
   std::string mOldBgmName;
-  std::vector<engine::Ref<engine::AudioSource>> mPool;  ///< Idle sources.
+  std::vector<Ref<engine::AudioSource>> mPool;  ///< Idle sources.
   std::map<PlayId, Playing> mPlayingIds;
 };
 

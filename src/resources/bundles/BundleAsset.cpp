@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <future>
 
+#include "core/Basics.h"
 #include "core/extensions/StringExtension.h"
-#include "engine/base/Log.h"
 #include "engine/host/Zip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -27,14 +27,14 @@ template <class Unpack>
 Files OrNull(Unpack unpack) try {
   return unpack();
 } catch (const engine::ContentError& error) {
-  engine::LogError("{}", error.what());
+  LogError("{}", error.what());
   return nullptr;
 }
 
 Files Open(std::string_view file, std::size_t offset = 0) {
   const std::string path = PathOf(file);
   Files files = OrNull([&] { return engine::OpenZip(path, offset); });
-  if (!files) engine::LogError("Load bundle error：{}", path.empty() ? file : path);
+  if (!files) LogError("Load bundle error：{}", path.empty() ? file : path);
   return files;
 }
 
@@ -54,7 +54,7 @@ BundleAsset::BundleAsset(const BundleKind& kind, std::string name) : kind(kind),
 void BundleAsset::Load() {
   if (state == AssetLoadingState::Loaded) return;
   StopLoading();
-  for (const engine::Callback& step : DependencySteps(OpenDependencies())) step();
+  for (const Callback& step : DependencySteps(OpenDependencies())) step();
   Finish(Open(FileName(bundleName)));
 }
 
@@ -81,25 +81,25 @@ void BundleAsset::StopLoading() {
   ReleaseDependencies();
 }
 
-engine::Routine BundleAsset::LoadOverFrames() {
+Routine BundleAsset::LoadOverFrames() {
   state = AssetLoadingState::Loading;
   const DependciesInfo manifest = OpenDependencies();
   const float total = static_cast<float>(std::max(manifest.depCount, 0)) + 1;
   float done = 0;
-  for (const engine::Callback& step : DependencySteps(manifest)) {
+  for (const Callback& step : DependencySteps(manifest)) {
     step();
-    co_await engine::Wait::NextFrame();
+    co_await Wait::NextFrame();
     asyncLoadProcess(std::min(1.0F, ++done / total));
   }
 
   // However fast the disk is, the bundle arrives on the next frame: the same play gives the same game.
   std::future<Files> request = std::async(std::launch::async, engine::OpenZip, PathOf(FileName(bundleName)), 0);
-  co_await engine::Wait::NextFrame();
+  co_await Wait::NextFrame();
   Files files = OrNull([&request] { return request.get(); });
   if (files) {
     asyncLoadProcess(std::min(1.0F, ++done / total));
   } else {
-    engine::LogError("加载bundle出错:{}", FileName(bundleName));
+    LogError("加载bundle出错:{}", FileName(bundleName));
   }
   // Whoever heard of the progress may have taken the load over.
   if (state == AssetLoadingState::Loading) Finish(std::move(files));
@@ -109,7 +109,7 @@ void BundleAsset::Finish(Files files) {
   if (!files) return Abandon();
   bundle = std::make_shared<Bundle>(std::move(files), depBundle);
   mainAsset = kind.loadMainAsset != nullptr ? kind.loadMainAsset(*bundle, name) : bundle;
-  if (!mainAsset) engine::LogError("{} holds no usable \"{}\"", FileName(bundleName), name);
+  if (!mainAsset) LogError("{} holds no usable \"{}\"", FileName(bundleName), name);
   state = AssetLoadingState::Loaded;
   OnLoadCmp();
 }
@@ -149,13 +149,13 @@ DependciesInfo BundleAsset::OpenDependencies() try {
       depBundle ? depBundle->store.ReadContent(depBundleName) : std::nullopt;
   return manifest ? engine::ReadAs<DependciesInfo>(*manifest) : DependciesInfo();
 } catch (const engine::ContentError& error) {
-  engine::LogError("{}: {}", FileName(depBundleName), error.what());
+  LogError("{}: {}", FileName(depBundleName), error.what());
   return {};
 }
 
 /// One step for each record that has to be loaded.
-std::vector<engine::Callback> BundleAsset::DependencySteps(const DependciesInfo& manifest) {
-  std::vector<engine::Callback> steps;
+std::vector<Callback> BundleAsset::DependencySteps(const DependciesInfo& manifest) {
+  std::vector<Callback> steps;
   const auto share = [&]<class Registry>(std::type_identity<Registry>, const std::vector<std::string>& records) {
     for (const std::string& record : records)
       steps.emplace_back([this, record] { ShareFiles(Registry::Singleton(), record); });
@@ -191,7 +191,7 @@ void BundleAsset::ShareTexture(std::string_view materialPath, const DependciesIn
 }
 
 void BundleAsset::ReleaseDependencies() {
-  for (const engine::Ref<BundleAsset>& dependency : std::exchange(refAssets, {})) dependency->RemoveRef();
+  for (const Ref<BundleAsset>& dependency : std::exchange(refAssets, {})) dependency->RemoveRef();
   depBundle = nullptr;
 }
 

@@ -7,9 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Basics.h"
 #include "core/routines/CoroutineManager.h"
-#include "engine/base/Signal.h"
-#include "engine/scene/Routine.h"
 #include "resources/ResourceType.h"
 #include "resources/bundles/Bundle.h"
 #include "resources/bundles/DependciesInfo.h"
@@ -30,10 +29,10 @@ struct BundleKind {
 };
 
 /// One loadable bundle: its state, its users, and the bundles it depends on.
-class BundleAsset : public engine::Object {
+class BundleAsset : public Object {
  public:
-  using RecordHandler = engine::Handler<BundleAsset&>;
-  using AssetHandler = engine::Handler<const engine::Asset<void>&>;
+  using RecordHandler = Handler<BundleAsset&>;
+  using AssetHandler = Handler<const engine::Asset<void>&>;
 
   /// Opens a file of the update folder or else of the package, from byte `offset`. Logs a failure and gives null.
   static std::shared_ptr<Bundle> LoadBundle(std::string_view file, std::size_t offset = 0);
@@ -63,7 +62,7 @@ class BundleAsset : public engine::Object {
     return std::static_pointer_cast<T>(mainAsset);
   }
 
-  engine::Handler<float> asyncLoadProcess;  ///< Hears an asynchronous load's progress, up to 1.
+  Handler<float> asyncLoadProcess;  ///< Hears an asynchronous load's progress, up to 1.
 
  protected:
   /// The record has just been loaded, or was asked for again. Runs the waiting callbacks.
@@ -74,9 +73,9 @@ class BundleAsset : public engine::Object {
   void StopLoading();
   void Finish(std::shared_ptr<const engine::ContentSource> files);
   void Abandon();
-  engine::Routine LoadOverFrames();
+  Routine LoadOverFrames();
   DependciesInfo OpenDependencies();
-  std::vector<engine::Callback> DependencySteps(const DependciesInfo& manifest);
+  std::vector<Callback> DependencySteps(const DependciesInfo& manifest);
   BundleAsset& Depend(AssetManager& registry, std::string_view record);
   void ShareFiles(AssetManager& registry, std::string_view record);
   void ShareTexture(std::string_view materialPath, const DependciesInfo::MaterialTextureInfo& slot);
@@ -91,9 +90,9 @@ class BundleAsset : public engine::Object {
   std::shared_ptr<Bundle> depBundle;
   engine::Asset<void> mainAsset;
   std::int64_t refCount = 0;
-  std::vector<engine::Ref<BundleAsset>> refAssets;  ///< The records that this one counts as a user of.
-  engine::Signal<BundleAsset&> onLoadCmpCall0;
-  engine::Signal<const engine::Asset<void>&> onLoadCmpCall1;
+  std::vector<Ref<BundleAsset>> refAssets;  ///< The records that this one counts as a user of.
+  Signal<BundleAsset&> onLoadCmpCall0;
+  Signal<const engine::Asset<void>&> onLoadCmpCall1;
   CoroutineId asyncCoroId = kNoCoroutine;
 };
 

@@ -1,7 +1,7 @@
 #include "resources/bundles/BundleShortcuts.h"
 
+#include "core/Basics.h"
 #include "core/extensions/TransformExtensionOrigin.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/draw/Sprite.h"
 #include "resources/bundles/AudioAssetManager.h"
@@ -12,19 +12,18 @@ namespace game::ResHelper {
 namespace {
 
 using engine::Asset;
-using engine::Node;
 using engine::Template;
 
 Node* PopAtScaleOne(InstanceNodeCache& pool, std::string_view name) {
   Node* instance = pool.PopItem(name);
-  if (instance != nullptr) instance->SetLocalScale(engine::kOne);
+  if (instance != nullptr) instance->SetLocalScale(kOne);
   return instance;
 }
 
 Node* Clone(const Asset<Template>& source) { return source ? source->Instantiate() : nullptr; }
 
 Node* RefuseEmptyName(std::string_view operation) {
-  engine::LogError("{} Name is Null..", operation);
+  LogError("{} Name is Null..", operation);
   return &Node::Create("");
 }
 
@@ -34,7 +33,7 @@ Asset<Template> LoadModel(std::string_view name) {
   return ModelAssetManager::Singleton().Load(name)->GetMainAsset<Template>();
 }
 
-void AsyncLoadModel(std::string_view name, engine::Handler<const Asset<Template>&> onLoaded) {
+void AsyncLoadModel(std::string_view name, Handler<const Asset<Template>&> onLoaded) {
   ModelAssetManager& models = ModelAssetManager::Singleton();
   models.AsyncLoadAsset(name, {&models, [onLoaded = std::move(onLoaded)](const Asset<void>& asset) {
                                  onLoaded(std::static_pointer_cast<Template>(asset));
@@ -47,7 +46,7 @@ Node* InstantiateModel(std::string_view name) {
   return parked != nullptr ? parked : Clone(LoadModel(name));
 }
 
-void AsyncInstantiateModel(std::string_view name, CheckAction check, engine::Handler<Node*> onComplete) {
+void AsyncInstantiateModel(std::string_view name, CheckAction check, Handler<Node*> onComplete) {
   const auto isWanted = [check = std::move(check), id = std::string(name)] { return !check || check(id); };
   if (Node* parked = PopAtScaleOne(modelPools(), name))
     return isWanted() ? onComplete(parked) : modelPools().PushItem(*parked, name);
@@ -72,11 +71,11 @@ Node* InstantiateEffect(std::string_view name, Node* parent) {
   if (effect == nullptr) effect = Clone(LoadEffect(name));
   if (effect == nullptr) return nullptr;
   if (parent != nullptr) effect->SetParent(parent);
-  effect->SetLocalScale(engine::kOne);
+  effect->SetLocalScale(kOne);
   return effect;
 }
 
-Node* InstantiateEffect(std::string_view name, const engine::Vec3& pos, bool isLocal, Node* parent) {
+Node* InstantiateEffect(std::string_view name, const Vec3& pos, bool isLocal, Node* parent) {
   Node* effect = InstantiateEffect(name, parent);
   if (effect == nullptr) return nullptr;
   isLocal ? effect->SetLocalPosition(pos) : effect->SetPosition(pos);
@@ -89,7 +88,7 @@ Asset<engine::Sprite> LoadTexture(std::string_view name) {
   return record.Contents() != nullptr ? record.Contents()->TryLoad<engine::Sprite>(record.Name()) : nullptr;
 }
 
-void LoadScene(std::string_view name, engine::Handler<float> progress, engine::Handler<> completion, SceneMode mode) {
+void LoadScene(std::string_view name, Handler<float> progress, Handler<> completion, SceneMode mode) {
   SceneAssetManager::Singleton().LoadScene(name, std::move(progress), std::move(completion), mode);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Basics.h"
 #include "resources/bundles/SceneAssetManager.h"
 #include "resources/pools/ResHelper.h"
 
@@ -12,21 +13,20 @@ class Template;
 namespace game::ResHelper {
 
 engine::Asset<engine::Template> LoadModel(std::string_view name);
-void AsyncLoadModel(std::string_view name, engine::Handler<const engine::Asset<engine::Template>&> onLoaded);
+void AsyncLoadModel(std::string_view name, Handler<const engine::Asset<engine::Template>&> onLoaded);
 /// A parked instance or a new one, or null. An empty name is logged, and gives an empty node.
-engine::Node* InstantiateModel(std::string_view name);
+Node* InstantiateModel(std::string_view name);
 /// As `CreateModelSync`.
-void AsyncInstantiateModel(std::string_view name, CheckAction check, engine::Handler<engine::Node*> onComplete);
+void AsyncInstantiateModel(std::string_view name, CheckAction check, Handler<Node*> onComplete);
 
 /// For a missing effect, the template of an empty node "_ErrorEffect".
 engine::Asset<engine::Template> LoadEffect(std::string_view name);
-engine::Node* InstantiateEffect(std::string_view name, engine::Node* parent = nullptr);
-engine::Node* InstantiateEffect(std::string_view name, const engine::Vec3& pos, bool isLocal = false,
-                                engine::Node* parent = nullptr);
+Node* InstantiateEffect(std::string_view name, Node* parent = nullptr);
+Node* InstantiateEffect(std::string_view name, const Vec3& pos, bool isLocal = false, Node* parent = nullptr);
 
 /// A texture bundle's picture, as the UI shows it; null without one.
 engine::Asset<engine::Sprite> LoadTexture(std::string_view name);
-void LoadScene(std::string_view name, engine::Handler<float> progress, engine::Handler<> completion,
+void LoadScene(std::string_view name, Handler<float> progress, Handler<> completion,
                SceneMode mode = SceneMode::Additive);
 /// Adds the bundle "common" to the built-in content, where every other bundle can draw on it.
 void LoadCommon();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Basics.h"
 #include "engine/scene/Fields.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 /// The manifest of a "dep_" bundle, a JSON file of the bundle's own name: the shared bundles that must be loaded first.
 struct DependciesInfo {
   struct MaterialTextureInfo {
-    void DeclareFields(engine::Fields& fields) {
+    void DeclareFields(Fields& fields) {
       fields.Add("attribute", attribute);
       fields.Require("texName", texName);
     }
@@ -20,7 +21,7 @@ struct DependciesInfo {
   };
 
   struct MaterialAllTextureInfo {
-    void DeclareFields(engine::Fields& fields) {
+    void DeclareFields(Fields& fields) {
       fields.Require("material", material);
       fields.Add("matTexInfos", matTexInfos);
     }
@@ -29,7 +30,7 @@ struct DependciesInfo {
     std::vector<MaterialTextureInfo> matTexInfos;
   };
 
-  void DeclareFields(engine::Fields& fields) {
+  void DeclareFields(Fields& fields) {
     fields.Add("allMatDepInfos", allMatDepInfos);
     fields.Add("allSpriteDeps", allSpriteDeps);
     fields.Add("allMeshDeps", allMeshDeps);

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Basics.h"
 #include "core/TextParsing.h"
-#include "engine/base/Log.h"
-#include "engine/base/Service.h"
 #include "engine/host/Files.h"
 
 namespace game::IOTools {
@@ -20,7 +19,7 @@ struct BasePaths {
   std::string update;
 };
 
-BasePaths& Paths() { return engine::Service<BasePaths>(); }
+BasePaths& Paths() { return Service<BasePaths>(); }
 
 /// Empty, which names no file, when the folder is unset or the name would leave it.
 std::string Inside(const std::string& folder, std::string_view name) {
@@ -30,20 +29,20 @@ std::string Inside(const std::string& folder, std::string_view name) {
 
 bool CheckFolder(const std::string& dir) {
   const bool exists = files::IsFolder(dir);
-  if (!exists) engine::LogError("Error, dir不存在：{}", dir);
+  if (!exists) LogError("Error, dir不存在：{}", dir);
   return exists;
 }
 
 std::optional<std::string> ReadPackageFile(std::string_view name) {
   std::optional<std::string> bytes = files::Read(GetPackageResPath(name));
-  if (!bytes) engine::LogError("android Load package file error:{}{}", kPackageFolder, name);
+  if (!bytes) LogError("android Load package file error:{}{}", kPackageFolder, name);
   return bytes;
 }
 
 }  // namespace
 
 void Init() {
-  const engine::Folders& folders = engine::Service<engine::Folders>();
+  const engine::Folders& folders = Service<engine::Folders>();
   Paths().package = fmt::format("{}/{}", folders.content, kPackageFolder);
   Paths().update = folders.home + "/Config/res/";
   files::MakeFolder(Paths().update);
@@ -64,7 +63,7 @@ bool IsResInUpdateDir(std::string_view name) { return files::IsFile(getUpdateRes
 
 std::optional<std::string> GetResFileData(std::string_view name, bool fromPackage) {
   if (name.empty()) {
-    engine::LogError("GetResFileData name is null!");
+    LogError("GetResFileData name is null!");
     return std::nullopt;
   }
   if (IsResInUpdateDir(name)) return files::Read(getUpdateResPath(name));

@@ -1,6 +1,6 @@
 #include "resources/bundles/SceneAssetManager.h"
 
-#include "engine/base/Log.h"
+#include "core/Basics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -17,7 +17,7 @@ SceneAsset::SceneAsset(std::string sceneName) : BundleAsset(kSceneBundles, std::
   asyncLoadProcess = {this, [this](float progress) { onLoadUpdate.Emit(progress * kBundleShare); }};
 }
 
-void SceneAsset::Load() { engine::LogError("scene res sync Load error!!"); }
+void SceneAsset::Load() { LogError("scene res sync Load error!!"); }
 
 void SceneAsset::Unload() {
   engine::Routines().Stop(building);
@@ -31,10 +31,10 @@ void SceneAsset::OnLoadCmp() {
   if (!engine::Routines().IsRunning(building)) building = engine::Routines().Start(*this, BuildScene());
 }
 
-engine::Routine SceneAsset::BuildScene() {
+Routine SceneAsset::BuildScene() {
   const engine::Asset<Bundle> source = GetMainAsset<Bundle>();
   engine::Asset<engine::Template> scene;
-  engine::Routine loading =
+  Routine loading =
       engine::Template::LoadInBackground(source->store, Name(), [&scene](const auto& loaded) { scene = loaded; });
   co_await loading;
   onLoadUpdate.Emit(kBundleShare + kTemplateShare);
@@ -42,7 +42,7 @@ engine::Routine SceneAsset::BuildScene() {
   if (mode == SceneMode::Single) SceneAssetManager::Singleton().UnloadAllBut(*this);
   if (scene) root = scene->Instantiate();
   engine::BuiltIn().UnloadUnused();
-  if (engine::TheScene().Find(Name()) == nullptr) engine::LogError("得到场景root失败;{}", Name());
+  if (engine::TheScene().Find(Name()) == nullptr) LogError("得到场景root失败;{}", Name());
   std::exchange(onLoadUpdate, {}).Emit(1);
   BundleAsset::OnLoadCmp();
 }
@@ -51,7 +51,7 @@ std::unique_ptr<BundleAsset> SceneAssetManager::MakeRecord(std::string_view name
   return std::make_unique<SceneAsset>(std::string(name));
 }
 
-void SceneAssetManager::LoadScene(std::string_view name, engine::Handler<float> progress, engine::Handler<> completion,
+void SceneAssetManager::LoadScene(std::string_view name, Handler<float> progress, Handler<> completion,
                                   SceneMode mode) {
   auto& record = static_cast<SceneAsset&>(getOrCreateResourceRefObj(name));
   if (record.State() == AssetLoadingState::Loaded) record.Unload();
@@ -61,7 +61,7 @@ void SceneAssetManager::LoadScene(std::string_view name, engine::Handler<float> 
 }
 
 BundleAsset* SceneAssetManager::Load(std::string_view /*name*/) {
-  engine::LogError("Load scene error,use LoadScene function!!");
+  LogError("Load scene error,use LoadScene function!!");
   return nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "core/Basics.h"
 #include "resources/bundles/AssetManager.h"
 
 namespace game {
@@ -18,24 +18,24 @@ class SceneAsset final : public BundleAsset {
   void Unload() override;
 
   SceneMode mode = SceneMode::Additive;
-  engine::Signal<float> onLoadUpdate;  ///< Hears the progress of the next load, up to 1.
+  Signal<float> onLoadUpdate;  ///< Hears the progress of the next load, up to 1.
 
  private:
   void OnLoadCmp() override;
-  engine::Routine BuildScene();
+  Routine BuildScene();
 
-  engine::Ref<engine::Node> root;
+  Ref<Node> root;
   engine::RoutineId building = engine::kNoRoutine;
 };
 
 class SceneAssetManager final : public AssetManager {
  public:
-  static SceneAssetManager& Singleton() { return engine::Service<SceneAssetManager>(); }
+  static SceneAssetManager& Singleton() { return Service<SceneAssetManager>(); }
 
   SceneAssetManager() : AssetManager(kSceneBundles) {}
 
   /// Loads a scene, afresh if it is loaded already.
-  void LoadScene(std::string_view name, engine::Handler<float> progress, engine::Handler<> completion, SceneMode mode);
+  void LoadScene(std::string_view name, Handler<float> progress, Handler<> completion, SceneMode mode);
   /// Logs an error and gives null: use `LoadScene`.
   BundleAsset* Load(std::string_view name) override;
   void UnloadAllBut(const SceneAsset& kept);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/Basics.h"
 #include "engine/animation/ParticleEmitter.h"
-#include "engine/base/GameClock.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Fields.h"
 #include "resources/pools/ResHelper.h"
@@ -18,19 +18,19 @@ const engine::ComponentClass<SkillEftHideOnDisappear> kHideClass("SkillEftHideOn
 
 }  // namespace
 
-void EffectAutoDestory::DeclareFields(engine::Fields& fields) {
+void EffectAutoDestory::DeclareFields(Fields& fields) {
   fields.Add("lifeTime", lifeTime);
   fields.Add("cache", cache);
 }
 
 void EffectAutoDestory::OnFrame() {
-  delay += engine::Time().Delta();
+  delay += Time().Delta();
   if (delay < lifeTime) return;
   ResHelper::DestroyNodeNoRef(&node(), cache);
   std::exchange(cmp, {})();
 }
 
-void EftAotoDestroy::DeclareFields(engine::Fields& fields) {
+void EftAotoDestroy::DeclareFields(Fields& fields) {
   fields.Add("checkFrameInterval", checkFrameInterval);
   fields.Add("isCache", isCache);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/base/Signal.h"
-#include "engine/scene/Component.h"
+#include "core/Basics.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -10,11 +9,11 @@ class ParticleEmitter;
 namespace game {
 
 /// Hands its effect back a fixed time after it was switched on.
-class EffectAutoDestory : public engine::Component {
+class EffectAutoDestory : public Component {
  public:
-  void DeclareFields(engine::Fields& fields) override;
+  void DeclareFields(Fields& fields) override;
   /// Runs once, after the effect has gone back.
-  void SetCmp(engine::Handler<> handler) { cmp = std::move(handler); }
+  void SetCmp(Handler<> handler) { cmp = std::move(handler); }
 
  private:
   void OnEnable() override { delay = 0; }
@@ -23,16 +22,16 @@ class EffectAutoDestory : public engine::Component {
   float lifeTime = 2;
   bool cache = true;  ///< Whether the effect is parked rather than destroyed.
   float delay = 0;    ///< Seconds it has been on.
-  engine::Handler<> cmp;
+  Handler<> cmp;
 };
 
 /// The same for an effect inside the UI.
 class UIEffectAutoDestory final : public EffectAutoDestory {};
 
 /// Hands its effect back when the particles have died out.
-class EftAotoDestroy final : public engine::Component {
+class EftAotoDestroy final : public Component {
  public:
-  void DeclareFields(engine::Fields& fields) override;
+  void DeclareFields(Fields& fields) override;
 
  private:
   void OnStart() override;
@@ -40,12 +39,12 @@ class EftAotoDestroy final : public engine::Component {
 
   int checkFrameInterval = 1;  ///< Frames skipped between looks.
   bool isCache = false;
-  engine::Ref<engine::ParticleEmitter> particle;
+  Ref<engine::ParticleEmitter> particle;
   int curFrameCount = 0;
 };
 
 /// Switches a skill's effect off with its parent, so that it does not play again when the parent comes back.
-class SkillEftHideOnDisappear final : public engine::Component {
+class SkillEftHideOnDisappear final : public Component {
  private:
   void OnDisable() override { node().SetActive(false); }
 };

@@ -4,9 +4,10 @@
 
 namespace game {
 
-void InstanceAssetRefHolder::Identify(ResourceType type, std::string key) {
+void InstanceAssetRefHolder::Identify(ResourceType type, std::string key, engine::Asset<engine::Template> madeFrom) {
   resType = type;
   assetName = std::move(key);
+  source = std::move(madeFrom);
   if (AssetManager* registry = AssetManager::getResourceMgr(resType)) registry->addRef(assetName);
 }
 

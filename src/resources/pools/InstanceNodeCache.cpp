@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "core/Basics.h"
 #include "core/extensions/StringExtension.h"
-#include "engine/base/Log.h"
 
 namespace game {
 namespace {
 
-constexpr engine::Vec3 kFarAway{50000, 50000, 50000};
+constexpr Vec3 kFarAway{50000, 50000, 50000};
 
-void DestroyIfAlive(const engine::Ref<engine::Node>& item) {
+void DestroyIfAlive(const Ref<Node>& item) {
   if (item) item->Destroy();
 }
 
@@ -21,15 +21,15 @@ bool IgnoreCase::operator()(std::string_view a, std::string_view b) const {
   return std::ranges::lexicographical_compare(a, b, {}, lower, lower);
 }
 
-void InstanceNodeCache::PushItem(engine::Node& item, std::string_view resName) {
+void InstanceNodeCache::PushItem(Node& item, std::string_view resName) {
   auto found = itemDict.find(resName);
   if (found == itemDict.end()) found = itemDict.emplace(resName, Stack()).first;
   Stack& stack = found->second;
-  if (std::ranges::count(stack, engine::Ref(&item)) > 0) return;
+  if (std::ranges::count(stack, Ref(&item)) > 0) return;
 
   const int cap = GetNodeMaxCount(resName);
   if (std::ssize(stack) >= cap) {
-    engine::LogError("destroy item;{} cache list count:{} max:{}", item.Name(), stack.size(), cap);
+    LogError("destroy item;{} cache list count:{} max:{}", item.Name(), stack.size(), cap);
     item.Destroy();
     return;
   }
@@ -38,22 +38,22 @@ void InstanceNodeCache::PushItem(engine::Node& item, std::string_view resName) {
   stack.emplace_back(item);
 }
 
-engine::Node* InstanceNodeCache::PopItem(std::string_view key) {
+Node* InstanceNodeCache::PopItem(std::string_view key) {
   const auto found = itemDict.find(key);
   if (found == itemDict.end() || found->second.empty()) return nullptr;
-  engine::Node* item = found->second.back().Get();
+  Node* item = found->second.back().Get();
   found->second.pop_back();
   if (item == nullptr || item->IsDoomed()) return nullptr;
 
   if (!item->IsActiveSelf()) {
-    item->SetPosition(engine::kZero);
+    item->SetPosition(kZero);
     item->SetActive(true);
   }
   return item;
 }
 
-void InstanceNodeCache::DestroyExistItem(engine::Node& item, std::string_view resName) {
-  if (const auto found = itemDict.find(resName); found != itemDict.end()) std::erase(found->second, engine::Ref(&item));
+void InstanceNodeCache::DestroyExistItem(Node& item, std::string_view resName) {
+  if (const auto found = itemDict.find(resName); found != itemDict.end()) std::erase(found->second, Ref(&item));
   item.Destroy();
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Node.h"
+#include "core/Basics.h"
 
 namespace game {
 
@@ -19,10 +19,10 @@ struct IgnoreCase {
 class InstanceNodeCache {
  public:
   /// Switches the node off and parks it far away, or destroys it if its key is full.
-  void PushItem(engine::Node& item, std::string_view resName);
+  void PushItem(Node& item, std::string_view resName);
   /// The newest instance, switched on at the origin. Null if there is none, or if that one was destroyed meanwhile.
-  engine::Node* PopItem(std::string_view key);
-  void DestroyExistItem(engine::Node& item, std::string_view resName);
+  Node* PopItem(std::string_view key);
+  void DestroyExistItem(Node& item, std::string_view resName);
 
   bool contains(std::string_view key) const { return GetCurCount(key) > 0; }
   int GetCurCount(std::string_view resName) const;
@@ -42,7 +42,7 @@ class InstanceNodeCache {
   int maxCount = 200;  ///< The cap of a key without its own.
 
  private:
-  using Stack = std::vector<engine::Ref<engine::Node>>;
+  using Stack = std::vector<Ref<Node>>;
 
   std::map<std::string, Stack, IgnoreCase> itemDict;
   std::map<std::string, int, IgnoreCase> maxCountDict;

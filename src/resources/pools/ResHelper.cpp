@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
+#include "core/Basics.h"
 #include "core/extensions/NodeExtension.h"
 #include "core/extensions/TransformExtensionOrigin.h"
 #include "core/routines/CoroutineManager.h"
 #include "data/tables/GameDataManager.h"
-#include "engine/base/Log.h"
 #include "engine/host/AssetStore.h"
 #include "engine/scene/Template.h"
 #include "resources/pools/InstanceAssetRefHolder.h"
@@ -20,16 +21,17 @@ namespace {
 
 using engine::Asset;
 using engine::AssetStore;
-using engine::Node;
 using engine::Template;
-using engine::Vec3;
 
 constexpr int kMaxParkedModels = 400;
 
-struct Pools {
+using TemplateHandler = Handler<const Asset<Template>&>;
+
+struct Pools : Object {
   InstanceNodeCache models;
   InstanceNodeCache effects;
-  engine::Ref<Node> parent;
+  Ref<Node> parent;
+  std::map<std::string, std::vector<TemplateHandler>> loading;  ///< Who waits for which built-in template.
 };
 
 InstanceNodeCache& PoolOf(ResourceType type) { return type == ResourceType::Model ? modelPools() : effectPools(); }
@@ -50,28 +52,28 @@ class PoolKey {
 
 Node* CloneAndTag(const Asset<Template>& source, std::string_view key, ResourceType type) {
   Node* instance = source->Instantiate();
-  if (instance != nullptr) instance->Add<InstanceAssetRefHolder>().Identify(type, std::string(key));
+  if (instance != nullptr) instance->Add<InstanceAssetRefHolder>().Identify(type, std::string(key), source);
   return instance;
 }
 
 Node* CreateResObj(std::string_view key, ResourceType type) {
   const std::string storeKey = fmt::format("{}{}{}", AssetStore::kKeyRoot, key, AssetStore::kTemplateSuffix);
-  const Asset<Template> source = engine::Service<AssetStore>().Load(storeKey);
+  const Asset<Template> source = Service<AssetStore>().Load(storeKey);
   if (source) return CloneAndTag(source, key, type);
-  engine::LogWarning("{}", storeKey);
-  engine::Fault("{} cannot be made", key);
+  LogWarning("{}", storeKey);
+  Fault("{} cannot be made", key);
   return nullptr;
 }
 
 void MarkTaken(Node& instance) {
   NodeExtension::GetOrAddComponent<InstanceAssetRefHolder>(instance).isDestroy = false;
-  instance.SetLocalScale(engine::kOne);
+  instance.SetLocalScale(kOne);
 }
 
 void InitShowObj(Node& instance, const Vec3& pos, Node* parent, bool isLocal) {
   if (parent != nullptr) {
     instance.SetParent(parent);
-    instance.SetLocalRotation(engine::kNoRotation);
+    instance.SetLocalRotation(kNoRotation);
   }
   MarkTaken(instance);
   isLocal ? instance.SetLocalPosition(pos) : instance.SetPosition(pos);
@@ -94,7 +96,7 @@ bool Release(Node* instance, bool isCache) {
     return false;
   }
   tag->isDestroy = true;
-  engine::Tween().Disarm(tag->endTimer);
+  Tween().Disarm(tag->endTimer);
   if (tag->resType != ResourceType::Model && tag->resType != ResourceType::Effect) return false;
 
   // Off first: on its way out it must neither come to life under its new parent nor show there for a frame.
@@ -108,22 +110,35 @@ bool Release(Node* instance, bool isCache) {
   return true;
 }
 
+/// A whole crowd asks for its template in one frame, and shares one load.
+void LoadResoucesAsync(const std::string& path, Delegate<void(const Asset<Template>&)> onLoaded) {
+  Pools& pools = Service<Pools>();
+  std::vector<TemplateHandler>& waiting = pools.loading[path];
+  waiting.emplace_back(&pools, std::move(onLoaded));
+  if (waiting.size() > 1) return;
+
+  const auto tellAll = [&pools, path](const Asset<Template>& source) {
+    for (const TemplateHandler& handler : std::exchange(pools.loading[path], {})) handler(source);
+  };
+  CoroutineManager::Singleton().AddCoroutine(pools, Template::LoadInBackground(engine::BuiltIn(), path, tellAll));
+}
+
 Node* CloneLoadedModel(const Asset<Template>& source, std::string_view key) {
-  engine::LogError("nameStart:{}", key);
+  LogError("nameStart:{}", key);
   Node* instance = CloneAndTag(source, key, ResourceType::Model);
-  engine::LogError("name end:{}", key);
+  LogError("name end:{}", key);
   if (instance != nullptr) TransformExtensionOrigin::resetLocal(*instance);
   return instance;
 }
 
 }  // namespace
 
-InstanceNodeCache& modelPools() { return engine::Service<Pools>().models; }
+InstanceNodeCache& modelPools() { return Service<Pools>().models; }
 
-InstanceNodeCache& effectPools() { return engine::Service<Pools>().effects; }
+InstanceNodeCache& effectPools() { return Service<Pools>().effects; }
 
 Node& CacheParent() {
-  engine::Ref<Node>& parent = engine::Service<Pools>().parent;
+  Ref<Node>& parent = Service<Pools>().parent;
   if (!parent) parent = Node::Create("_Cache_");
   return *parent;
 }
@@ -148,7 +163,7 @@ Node* PlayEft(std::string_view name, const Vec3& pos, Node* parent, bool isLocal
     liveTime = TransformExtensionOrigin::ParticleSystemLength(*effect);
   if (liveTime > 0) {
     auto& tag = effect->Require<InstanceAssetRefHolder>();
-    tag.endTimer = engine::Tween().Delay(tag, liveTime, [effect, isCache] { Release(effect, isCache); });
+    tag.endTimer = Tween().Delay(tag, liveTime, [effect, isCache] { Release(effect, isCache); });
   }
   return effect;
 }
@@ -158,7 +173,7 @@ Node* PlayEft(int id, const Vec3& pos, Node* parent, bool isLocal, bool isCache)
   return row != nullptr ? PlayEft(row->m_name, pos, parent, isLocal, row->m_time, isCache) : nullptr;
 }
 
-bool CreateModelSync(std::string_view name, CheckAction check, engine::Handler<Node*> onComplete) {
+bool CreateModelSync(std::string_view name, CheckAction check, Handler<Node*> onComplete) {
   const PoolKey key(modelPath, name);
   if (Node* parked = modelPools().PopItem(key)) {
     MarkTaken(*parked);
@@ -172,14 +187,13 @@ bool CreateModelSync(std::string_view name, CheckAction check, engine::Handler<N
     // An instance that nobody is left to take would stand in the scene for good.
     if (onComplete && (!check || check(path))) onComplete(source ? CloneLoadedModel(source, path) : nullptr);
   };
-  CoroutineManager::Singleton().AddCoroutine(CacheParent(),
-                                             Template::LoadInBackground(engine::BuiltIn(), path, handOver));
+  LoadResoucesAsync(path, handOver);
   return true;
 }
 
 Node* InstantiateResourcesModel(std::string_view path) {
   Node* instance = engine::Instantiate(path);
-  if (instance == nullptr) engine::LogError("load res error:{}", path);
+  if (instance == nullptr) LogError("load res error:{}", path);
   return instance;
 }
 
@@ -195,7 +209,7 @@ Node* PlayResourcesEffect(std::string_view path, const Vec3& pos, Node* parent, 
   return effect;
 }
 
-void DestroyNode(engine::Ref<Node>& obj, bool isCache) {
+void DestroyNode(Ref<Node>& obj, bool isCache) {
   if (Release(obj.Get(), isCache)) obj = nullptr;
 }
 

@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include "engine/base/Signal.h"
-#include "engine/scene/Node.h"
+#include "core/Basics.h"
 
 namespace game {
 
@@ -17,48 +16,45 @@ constexpr std::string_view modelPath = "Models/";
 constexpr std::string_view eftPath = "Models/Effect/";
 
 /// Asked with the pool's key, before an instance is handed over, whether it is still wanted.
-using CheckAction = engine::Delegate<bool(std::string_view id)>;
+using CheckAction = Delegate<bool(std::string_view id)>;
 
 void Init();
 
 /// An active instance of `modelPath` + `name` at scale one, turned as its parent is; null if there is no such template.
-engine::Node* CreateModel(std::string_view name, const engine::Vec3& pos, engine::Node* parent = nullptr,
-                          bool isLocal = true);
+Node* CreateModel(std::string_view name, const Vec3& pos, Node* parent = nullptr, bool isLocal = true);
 /// The same for `eftPath` + `name`.
-engine::Node* CreateEft(std::string_view name, const engine::Vec3& pos, engine::Node* parent = nullptr,
-                        bool isLocal = true);
+Node* CreateEft(std::string_view name, const Vec3& pos, Node* parent = nullptr, bool isLocal = true);
 
 /// Values of `PlayEft`'s `liveTime`.
 constexpr float kUntilReleased = -1;
 constexpr float kUntilPlayedOut = 0;
 
 /// An effect that goes back to its pool, or without `isCache` is destroyed, after `liveTime` seconds.
-engine::Node* PlayEft(std::string_view name, const engine::Vec3& pos, engine::Node* parent = nullptr,
-                      bool isLocal = true, float liveTime = 2, bool isCache = true);
+Node* PlayEft(std::string_view name, const Vec3& pos, Node* parent = nullptr, bool isLocal = true, float liveTime = 2,
+              bool isCache = true);
 /// The same for a row of the effect table.
-engine::Node* PlayEft(int id, const engine::Vec3& pos, engine::Node* parent = nullptr, bool isLocal = true,
-                      bool isCache = true);
+Node* PlayEft(int id, const Vec3& pos, Node* parent = nullptr, bool isLocal = true, bool isCache = true);
 
 /// Hands `onComplete` an unplaced model: at once from the pool, which gives false, or else once its built-in template
 /// has loaded in the background, which gives true. It is handed null if there is no such template. `check` may be
 /// empty.
-bool CreateModelSync(std::string_view name, CheckAction check, engine::Handler<engine::Node*> onComplete);
+bool CreateModelSync(std::string_view name, CheckAction check, Handler<Node*> onComplete);
 
 /// An instance of the built-in template at `path` that belongs to no pool, or null.
-engine::Node* InstantiateResourcesModel(std::string_view path);
+Node* InstantiateResourcesModel(std::string_view path);
 /// The same, placed in the world and destroyed after `lift` seconds.
-engine::Node* PlayResourcesEffect(std::string_view path, const engine::Vec3& pos, engine::Node* parent, float lift);
+Node* PlayResourcesEffect(std::string_view path, const Vec3& pos, Node* parent, float lift);
 
 /// Hands an instance back, to be parked or, without `isCache`, destroyed, and clears `obj`. A node that no pool made is
 /// simply destroyed. Releasing twice, or releasing nothing, is harmless.
-void DestroyNode(engine::Ref<engine::Node>& obj, bool isCache = true);
-void DestroyNodeNoRef(engine::Node* obj, bool isCache = true);
+void DestroyNode(Ref<Node>& obj, bool isCache = true);
+void DestroyNodeNoRef(Node* obj, bool isCache = true);
 void ClearAllCache();
 
 InstanceNodeCache& modelPools();
 InstanceNodeCache& effectPools();
 /// The node "_Cache_", under which instances are parked; made on first use.
-engine::Node& CacheParent();
+Node& CacheParent();
 
 void StopBGM();
 
