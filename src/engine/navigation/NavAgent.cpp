@@ -75,7 +75,9 @@ void NavAgent::Plan() {
     const Route::Way way = route->Look();
     remainingDistance = way.length;
     const float toGo = way.length - stoppingDistance;
-    if (!isStopped && toGo > kCloseEnough) desired += way.direction * std::min(speed, toGo * kEagerness);
+    if (!isStopped && toGo > kCloseEnough) {
+      desired += way.direction * std::min({speed, toGo * kEagerness, std::sqrt(acceleration * toGo)});
+    }
   }
   desired = ClampLength(desired, speed);
 }

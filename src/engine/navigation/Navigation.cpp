@@ -14,6 +14,7 @@ namespace {
 constexpr unsigned kStepsPerTurn = 4;
 constexpr std::size_t kMostNeighbours = 6;
 constexpr float kNeighbourRange = 1;
+constexpr float kLeastGap = 0.02F;
 constexpr std::size_t kUsualAgents = 512;
 /// Nearly every agent is found at the first reach; the second brings back one that was shoved onto a bridge.
 constexpr std::array<float, 2> kReaches = {0.5F, 10};
@@ -113,7 +114,10 @@ int Navigation::ShowNeighbours(std::size_t index) {
   for (const Neighbour& neighbour : nearest) {
     if (!neighbour.walker) break;
     const NavAgent& other = *neighbour.walker->agent;
-    avoidance->addCircle(&neighbour.walker->position.x, other.radius, &other.velocity.x, &other.desired.x);
+    // Agents that overlap would match each other's velocity for ever, so to one another they never quite touch.
+    const float room = std::sqrt(neighbour.distanceSquared) - walkers[index].agent->radius - kLeastGap;
+    avoidance->addCircle(&neighbour.walker->position.x, std::min(other.radius, room), &other.velocity.x,
+                         &other.desired.x);
   }
   return avoidance->getObstacleCircleCount();
 }

@@ -183,12 +183,14 @@ Clearance Volume::ClearanceOf(const Upright& capsule, float reach) const {
   const btCapsuleShape body(capsule.radius, std::max(capsule.height - 2.0F * capsule.radius, 0.0F));
   const btTransform place(btQuaternion::getIdentity(), ToBullet(capsule.foot + Vec3(0.0F, capsule.height / 2, 0.0F)));
   Clearance clearance{.gap = kFar};
+  float deepestSide = 0;
   ForEachPiece(capsule.Bounds().Grown(reach), [&](const btConvexShape& piece) {
     const Separation distance = Measure(body, place, piece, pose);
     clearance.gap = std::min(clearance.gap, distance.gap);
     const Vec3 level(distance.away.x(), 0.0F, distance.away.z());
     const float sideways = glm::length(level);
-    if (sideways < kLeastSideways || -distance.gap / sideways <= clearance.depth) return;
+    if (sideways < kLeastSideways || distance.gap >= deepestSide) return;
+    deepestSide = distance.gap;
     clearance.depth = -distance.gap / sideways;
     clearance.away = level / sideways;
   });
