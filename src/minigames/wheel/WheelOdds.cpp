@@ -46,11 +46,6 @@ float SectorAngle(const Table& table, int roll) {
 
 float RestAngle(float finalAngle) { return std::fmod(finalAngle, 360.0F); }
 
-std::optional<int> PieceAt(float restAngle) {
-  constexpr int kStep = static_cast<int>(kPieceAngle);
-  const int clockwise = -static_cast<int>(restAngle);
-  if (clockwise < 0 || clockwise % kStep != 0) return std::nullopt;
-  return (kOutfitPiece + clockwise / kStep) % kPieceCount;
-}
+int PieceAt(float restAngle) { return (kOutfitPiece + static_cast<int>(-restAngle / kPieceAngle)) % kPieceCount; }
 
 }  // namespace game::WheelOdds

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 namespace game {
 
@@ -33,8 +32,8 @@ float SectorAngle(const Table& table, int roll);
 
 /// The rotation, within one clockwise turn, at which the wheel rests after a spin to `finalAngle`.
 float RestAngle(float finalAngle);
-/// The piece whose middle is under the pointer at a rotation; none between two middles.
-std::optional<int> PieceAt(float restAngle);
+/// The piece whose middle is under the pointer at such a rotation.
+int PieceAt(float restAngle);
 
 }  // namespace WheelOdds
 }  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "core/Basics.h"
+#include "engine/content/Assets.h"
+#include "minigames/wheel/WheelRules.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class CanvasImage;
+class CanvasText;
+class ParticleEmitter;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+struct PieceFeatures;
+
+/// The wheel's prize popup, with its confetti and the lamp show that leads up to a grand prize.
+class WheelPopup {
+ public:
+  void DeclareFields(Fields& fields);
+
+  /// Celebrates a piece, and leaves the popup open. It pictures `outfit` when that is what was won.
+  Routine RewardPopup(int rewardIndex, PieceFeatures piece, std::optional<int> outfit);
+  bool IsOpen() const { return popupPanel->IsActiveSelf(); }
+  /// Goes out with fireworks.
+  void Close() const;
+
+  Ref<engine::AudioSource> audioSource;  ///< For all of the wheel's effects.
+
+ private:
+  void Dress(bool isGrand) const;
+  void ShowLights(bool isGrand) const;
+  void PlayFireworks() const;
+
+  Ref<Node> popupPanel;
+  Ref<engine::CanvasImage> rewardImagePopup;
+  Ref<engine::CanvasText> rewardTextPopup;
+  Ref<Node> HeaderImage;
+  Ref<Node> HeaderImage2;  ///< For the grand prize, like `Light2`.
+  Ref<Node> Light1;
+  Ref<Node> Light2;
+  Ref<engine::ParticleEmitter> Confetti;
+  Ref<engine::ParticleEmitter> Confetti2;
+  engine::Asset<engine::AudioClip> FireworksMsic;
+  std::array<engine::Asset<engine::Sprite>, WheelRules::kOutfits.size()> weaponImages;  ///< One for each outfit.
+};
+
+}  // namespace game
