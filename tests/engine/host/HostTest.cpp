@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <zip.h>
 
 #include "engine/host/AssetStore.h"
 #include "engine/host/Browser.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
+#include "support/ZipWriter.h"
 
 namespace engine {
 namespace {
@@ -64,15 +64,11 @@ TEST_F(HostTest, ALabelIsPreloadedOverTheFollowingFrames) {
 }
 
 TEST_F(HostTest, AZipOpensFromAnOffsetAndNamesItsDamage) {
-  const std::string_view text = "uncompressed";
-  zip_t* archive = zip_open((home / "made.zip").c_str(), ZIP_CREATE, nullptr);
-  zip_file_add(archive, "Props/box.json", zip_source_buffer(archive, text.data(), text.size(), 0), 0);
-  zip_set_file_compression(archive, 0, ZIP_CM_STORE, 0);
-  ASSERT_EQ(zip_close(archive), 0);
-  std::string bytes = home.Read("made.zip");
+  const std::string text = "{}";  // Too short to be worth compressing, so it is there to be found.
+  std::string bytes = ZipOf({{"Props/box.json", text}});
 
   EXPECT_EQ(OpenZip(home.Write("shifted.zip", "header" + bytes), 6)->Read("Props/box.json"), text);
-  EXPECT_THROW(OpenZip(home / "made.zip", bytes.size() + 1), ContentError);
+  EXPECT_THROW(OpenZip(home / "shifted.zip", 100'000), ContentError);
   EXPECT_THROW(OpenZip(home.Write("cut.zip", bytes.substr(0, bytes.size() / 2))), ContentError);
   bytes[bytes.find(text)] ^= 1;
   EXPECT_THAT([&] { OpenZip(home.Write("flipped.zip", bytes)); },
