@@ -22,8 +22,8 @@ class GameTest : public testing::Test {
     int tickets = 0;
     int weapon = 1;  ///< Owned and selected, like the skin.
     int skin = 1;
-    std::map<int, int> values;                   ///< Further progress values, by `EventID::Data...` key.
-    std::map<std::string, std::string> entries;  ///< Further entries of the save document, as they are stored.
+    std::map<int, int> values{};                   ///< Further progress values, by `EventID::Data...` key.
+    std::map<std::string, std::string> entries{};  ///< Further entries of the save document, as they are stored.
   };
 
   ~GameTest() override;
