@@ -88,7 +88,7 @@ void Application::LoadScene(std::string_view path) {
 
 void Application::Run() {
   FramePacer pacer;
-  while (!IsQuitSignalled()) {
+  do {
     const float seconds = pacer.Wait(TheScreen().targetFrameRate);
     const Window::State state = window->PollEvents();
     if (state.isClosed) break;
@@ -96,7 +96,7 @@ void Application::Run() {
     SetPaused(state.isMinimised);
     if (!isPaused) RunFrame(seconds);
     Window::SetTyping(TheStage().IsTyping());
-  }
+  } while (!IsQuitSignalled());
   Quit();
 }
 
