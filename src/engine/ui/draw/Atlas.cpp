@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 2048;
+/// One page holds the HUD of a small window; clearing a larger one shows in the start-up time.
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
 
 }  // namespace
 
@@ -49,7 +51,7 @@ AtlasSpot Atlas::Add(const Bitmap& bitmap) {
   for (const auto& page : pages) {
     if (const auto spot = page->Place(extruded)) return *spot;
   }
-  pages.push_back(std::make_unique<Page>(std::max(kPageSize, extruded.width), std::max(kPageSize, extruded.height)));
+  pages.push_back(std::make_unique<Page>(std::max(kPageWidth, extruded.width), std::max(kPageHeight, extruded.height)));
   return pages.back()->Place(extruded).value();
 }
 

@@ -16,7 +16,7 @@ Vec4 Premultiplied(Color color, float alpha, bool additive) {
 }
 
 std::array<std::uint8_t, 4> ToBytes(Vec4 color) {
-  const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255.0F + 0.5F); };
+  const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lrint(channel * 255.0F)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -28,9 +28,10 @@ void Stage::DestroyDisposed() {
     }
   }
   // Taken out first, because a destructor may make or dispose other widgets.
-  const auto dead = std::ranges::partition(widgets, [](const auto& widget) { return !widget->disposed; });
-  const std::vector graveyard(std::make_move_iterator(dead.begin()), std::make_move_iterator(dead.end()));
-  widgets.erase(dead.begin(), dead.end());
+  const auto dead =
+      std::partition(widgets.begin(), widgets.end(), [](const auto& widget) { return !widget->disposed; });
+  const std::vector graveyard(std::make_move_iterator(dead), std::make_move_iterator(widgets.end()));
+  widgets.erase(dead, widgets.end());
 }
 
 template <class Visit>
