@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/DebugTool.h"
 #include "data/progress/GameData.h"
 #include "engine/host/Files.h"
 #include "engine/host/Preferences.h"
@@ -61,6 +60,33 @@ TEST_F(Startup, StopsWithOneLineAndSparesTheSaveWhenItCannotPlay) {
   Tune(R"({"Diamonds": 1})");
   ExpectStop("Diamonds");
   EXPECT_EQ(StoredSave(), save);
+}
+
+TEST_F(Startup, HoldingTheSettingsButtonOpensTheDebugPanel) {
+  Tune(R"({"IsDebug": true})");
+  Start();
+  driver->Wait(1);
+  driver->Down(State().FindControl("settingBtn")->point);
+  driver->Wait(1.2F);
+  driver->Up();
+  driver->Wait(1);
+
+  std::vector<engine::Vec2> fields;
+  for (const GameState::Control& control : State().controls) {
+    if (control.path.ends_with("valueInTxt")) fields.push_back(control.point);
+  }
+  ASSERT_EQ(fields.size(), 6U);
+  for (const auto& [row, text] : {std::pair{1, "250"}, {2, "500"}, {3, "1"}, {5, "lots"}}) {
+    driver->Tap(fields.at(row));
+    driver->Type(text);
+  }
+  driver->Tap("okBtn");
+
+  EXPECT_EQ(State().level, 1);
+  EXPECT_EQ(State().coins, 250);
+  EXPECT_EQ(State().greenCoins, 99);
+  EXPECT_TRUE(GameData::Singleton().IsUnlockWeapon(5));
+  EXPECT_EQ(GameData::Singleton().freeSpinCoinPool, 0);
 }
 
 }  // namespace
