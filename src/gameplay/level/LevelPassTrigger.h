@@ -17,6 +17,8 @@ class StartDoorMono;
 /// The children of a zone that hold its groups of spawn nodes.
 constexpr std::array<std::string_view, 2> kEnemyNodeNames = {"enemyNode", "staticEnemyNode"};
 
+void ForEachSpawnNode(Node& zone, Inactive inactive, const Delegate<void(Node&)>& visit);
+
 /// The box on the bridge out of a sub-level. It brings that sub-level's enemies in, counts them out, and reports the
 /// pass when the player walks into it.
 class LevelPassTrigger final : public Component {
@@ -32,12 +34,11 @@ class LevelPassTrigger final : public Component {
 
   /// Brings in one enemy by hand, without a generator.
   void CreatEnemy(Node& enemyPos, int enemyId);
-  void AddLoadCount(int count);
 
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override { StopListening(); }
+  void OnDisable() override;
   void OnTriggerEnter(Collider& other) override;
 
   void StopListening();

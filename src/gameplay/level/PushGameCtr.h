@@ -40,6 +40,8 @@ class PushGameCtr final : public SingletonTemplate<PushGameCtr> {
   void Restart();
   void NextStart();
 
+  /// `curLevelIndex`, except that a lost gold level keeps its place for as long as the player may continue.
+  int CurrentSubLevel() const { return lostGoldLevel ? lostGoldLevel->index : curLevelIndex; }
   void RestartSafeAreaAI() const;
   bool IsGoldLevel() const { return levelItem && levelItem->IsGold(); }
   /// The zone of a sub-level of this level, or empty; and its row in the zone table, or 0.
@@ -90,11 +92,10 @@ class PushGameCtr final : public SingletonTemplate<PushGameCtr> {
   Vec3 GetValidContinuePos() const;
 
   void LoadUndergroundModel(std::string_view model);
-  Node* LoadLevel(int level, int index);
-  Node* InstanceLevel(int level, int index);
+  void LoadLevel(int level, int index);
   void BuildStartBridge(Node& zone);
   void BuildExitBridge(Node& zone, int index);
-  void SetLevelPos(int level, int index, Node& zone);
+  void SetLevelPos(int index, Node& zone);
   Node* EntryBridge(int index) const;
   void DestroyBridge();
   void DestroySomeLevel();

@@ -58,11 +58,11 @@ class Weapon final : public Component {
   /// Stabs the weapon and a volume forward and back, as the scene's `SkillDataComp` describes for the trigger id.
   void UsesSkill_PushRotateKill2(Bullet* bullet, int triggerSkillId, bool isRotate);
   /// Slides a node between two local points, keeping its height, until it arrives or `cancelAtion` says so.
-  static TweenId TweenMove(const Vec3& from, const Vec3& to, Node& target, Delegate<bool()> cancelAtion,
-                           Callback onCmp);
+  TweenId TweenMove(const Vec3& from, const Vec3& to, Node& target, Delegate<bool()> cancelAtion, Callback onCmp);
 
  private:
   void SetShown(bool isShown) const;
+  void DropModel();
   void TakeModel(Node& model);
   void HandleWeaponInfo(Node& info);
   void SetPushObjForChanzi(bool active) const;
@@ -72,11 +72,13 @@ class Weapon final : public Component {
   void UseSkillCmp();
 
   void HandleBulletMove(Bullet* bullet, const SkillInfo& skill);
+  void Enlist(Bullet& bullet);
   void UseRotate(Bullet& bullet, float time);
   void UsesSkill_PushRotateKill(Bullet& bullet);
   void UseSkill_ThreeWeaponRotateFollow(Bullet& bullet, const SkillInfo& skill);
   void handleBulletRotateFollow(Bullet& bullet, int index);
   void UseSkill_WeaponFlyOut(Bullet& bullet, const SkillInfo& skill);
+  void BeginHeldMotion(Bullet& bullet);
   void EndHeldMotion();
 
   int oldWeaponId = 0;
@@ -93,7 +95,7 @@ class Weapon final : public Component {
   Ref<Node> normalEftNode;
   Ref<Node> normalSkillEft;  ///< What is seen of the suction.
 
-  std::vector<Ref<Bullet>> bullets;  ///< The volumes of the running skill.
+  std::vector<Ref<Bullet>> bullets;  ///< The volumes that may still be out.
   TweenId skillAnimTimer = kNoTween;
 
   // A spin, a sweep and an orbit take hold of the player or the model, so there is one at a time.

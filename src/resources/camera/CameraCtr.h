@@ -15,7 +15,6 @@ class CameraCtr final : public Component {
   static inline Ref<CameraCtr> Singleton;  ///< Set on starting.
 
   void DeclareFields(Fields& fields) override;
-  void DeclareActions(Actions& actions) override;
 
   void SetFollow(bool value) { isFollow = value; }
   void SetPosition(const Vec3& position) const { node().SetPosition(position); }
