@@ -52,9 +52,9 @@ class ProbeWindow final : public BaseWindow {
 
 const WindowClass<ProbeWindow> kProbeClass(kProbe);
 
-class WindowTest : public engine::EngineTest {
+class UIManagerTest : public engine::EngineTest {
  protected:
-  WindowTest() {
+  UIManagerTest() {
     AddFile("UI/Probe/ProbeWindow.json", R"({"children": [
       {"name": "quitBtn", "base": "UI/Base/Button"},
       {"name": "holder", "type": "graph", "position": [0, -300]},
@@ -74,7 +74,7 @@ class WindowTest : public engine::EngineTest {
   }
 };
 
-TEST_F(WindowTest, RunsItsHooksAsItIsOpenedHiddenAndClosed) {
+TEST_F(UIManagerTest, RunsItsHooksAsItIsOpenedHiddenAndClosed) {
   const Ref<BaseWindow> first = Open();
   EXPECT_THAT(TakeHooks(), ElementsAre("init", "shown"));
   Open();
@@ -98,7 +98,7 @@ TEST_F(WindowTest, RunsItsHooksAsItIsOpenedHiddenAndClosed) {
   EXPECT_THAT(TakeHooks(), ElementsAre("close", "hide", "init", "shown"));
 }
 
-TEST_F(WindowTest, MayCloseItselfInTheMiddleOfItsOwnHandler) {
+TEST_F(UIManagerTest, MayCloseItselfInTheMiddleOfItsOwnHandler) {
   const Ref<BaseWindow> window = Open();
   TakeHooks();
   Tap(CentreOf(At("quitBtn")));
@@ -108,7 +108,7 @@ TEST_F(WindowTest, MayCloseItselfInTheMiddleOfItsOwnHandler) {
   EXPECT_EQ(engine::LiveTweenCount(), 0);
 }
 
-TEST_F(WindowTest, IsMadeAnewAfterItsFrameHasClosedIt) {
+TEST_F(UIManagerTest, IsMadeAnewAfterItsFrameHasClosedIt) {
   Open();
   Tap(CentreOf(At("frame/closeButton")));
   EXPECT_FALSE(Windows().IsWindowInit(kProbe.comName));
@@ -116,7 +116,7 @@ TEST_F(WindowTest, IsMadeAnewAfterItsFrameHasClosedIt) {
   EXPECT_THAT(TakeHooks(), ElementsAre("init", "shown", "close", "hide", "init", "shown"));
 }
 
-TEST_F(WindowTest, FindsWidgetsByPathAndLogsTheStepThatFails) {
+TEST_F(UIManagerTest, FindsWidgetsByPathAndLogsTheStepThatFails) {
   const BaseWindow& window = Open();
   EXPECT_EQ(Windows().GetWindowChildByPath("ProbeWindow/frame/closeButton"), &At("frame/closeButton"));
   EXPECT_EQ(window.GetUIObjectByPath("frame//closeButton"), &At("frame/closeButton"));
@@ -128,7 +128,7 @@ TEST_F(WindowTest, FindsWidgetsByPathAndLogsTheStepThatFails) {
   }
 }
 
-TEST_F(WindowTest, APackageThatLacksABoundChildNamesTheFileAndTheChild) {
+TEST_F(UIManagerTest, APackageThatLacksABoundChildNamesTheFileAndTheChild) {
   AddFile("UI/Setting/SettingWindow.json", R"({"children": [{"name": "closeBtn", "type": "button"}]})");
   expectedFaults = 1;
   Windows().OpenWindow("SettingWindow", UILayer::HUD);
@@ -136,7 +136,7 @@ TEST_F(WindowTest, APackageThatLacksABoundChildNamesTheFileAndTheChild) {
               ElementsAre(testing::AllOf(HasSubstr("UI/Setting/SettingWindow.json"), HasSubstr("titleTxt"))));
 }
 
-TEST_F(WindowTest, AChildOfAnotherKindLeavesItsFieldEmpty) {
+TEST_F(UIManagerTest, AChildOfAnotherKindLeavesItsFieldEmpty) {
   AddFile("UI/Probe/Item.json",
           R"({"children": [{"name": "iconLoader", "text": ""}, {"name": "timeTxt", "text": ""}]})");
   const UIExport_BuffItemByName view(*UIManager::CreateObject("Probe", "Item"));
@@ -144,7 +144,7 @@ TEST_F(WindowTest, AChildOfAnotherKindLeavesItsFieldEmpty) {
   EXPECT_TRUE(view.timeTxt);
 }
 
-TEST_F(WindowTest, AButtonSquashesUnderTheFingerAndSpringsBack) {
+TEST_F(UIManagerTest, AButtonSquashesUnderTheFingerAndSpringsBack) {
   Open();
   Widget& button = At("quitBtn");
   bool hasSettled = false;
@@ -161,7 +161,7 @@ TEST_F(WindowTest, AButtonSquashesUnderTheFingerAndSpringsBack) {
   EXPECT_TRUE(hasSettled && Windows().IsWindowOpen(kProbe.comName));
 }
 
-TEST_F(WindowTest, DelayedEntrancesAndExitsLeaveAWidgetAsItWas) {
+TEST_F(UIManagerTest, DelayedEntrancesAndExitsLeaveAWidgetAsItWas) {
   Open();
   Widget& button = At("quitBtn");
   UIAnimTool::DelayScaleFadeShow(button, 0.5F);
@@ -176,7 +176,7 @@ TEST_F(WindowTest, DelayedEntrancesAndExitsLeaveAWidgetAsItWas) {
   EXPECT_EQ(Vec2(button.Scale().x, button.Alpha()), Vec2(1));
 }
 
-TEST_F(WindowTest, AModelTurnsInAHolderAndGoesBackToItsPool) {
+TEST_F(UIManagerTest, AModelTurnsInAHolderAndGoesBackToItsPool) {
   AddFile("Models/plank.json", R"({"components": {
     "MeshRenderer": {"mesh": {"shape": "box", "size": [2, 1, 0.1], "color": "#00ff00"}}}})");
   Open();
@@ -200,7 +200,7 @@ TEST_F(WindowTest, AModelTurnsInAHolderAndGoesBackToItsPool) {
   EXPECT_FALSE(plank);
 }
 
-TEST_F(WindowTest, PlaysOneScreenEffectASecond) {
+TEST_F(UIManagerTest, PlaysOneScreenEffectASecond) {
   Build(R"({"position": [0, 0, -10], "components": {"Camera": {"main": true}}})");
   AddFile("Effect/spark.json", "{}");
   const auto& graph =
@@ -214,7 +214,7 @@ TEST_F(WindowTest, PlaysOneScreenEffectASecond) {
   EXPECT_EQ(graph.Hosted()->ChildCount(), 0);
 }
 
-TEST_F(WindowTest, TheSplashStepsAsideAfterTwoSeconds) {
+TEST_F(UIManagerTest, TheSplashStepsAsideAfterTwoSeconds) {
   Windows().OpenWindow("SelectModeWindow", UILayer::Bottom);
   Windows().OpenWindow("SplashWindow", UILayer::Loading);
   RunFor(1.9F);
