@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/progress/GameData.h"
+#include "engine/base/Fault.h"
 #include "engine/host/Files.h"
 #include "engine/host/Preferences.h"
 #include "play/GameTest.h"
