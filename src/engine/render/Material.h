@@ -31,9 +31,9 @@ struct Lighting {
   void DeclareFields(Fields& fields);
 
   Vec3 sunDirection{-0.5F, 0.8F, -0.33F};  ///< Toward the sun.
-  Color sun{0.5F, 0.44F, 0.33F};
-  Color above{0.56F, 0.6F, 0.74F};  ///< What reaches a face that looks up, also in shadow.
-  Color below{0.58F, 0.46F, 0.46F};
+  Color sun{0.36F, 0.32F, 0.24F};
+  Color above{0.72F, 0.74F, 0.84F};  ///< What reaches a face that looks up, also in shadow.
+  Color below{0.72F, 0.62F, 0.62F};
   Color rim{1.0F, 0.96F, 0.88F};
   Color glow = kBlack;        ///< Light from the depths.
   Vec2 glowHeights{-5, 0};    ///< Where it is at its fullest, and where it ends.

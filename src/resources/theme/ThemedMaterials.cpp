@@ -2,7 +2,7 @@
 
 #include "core/events/EventDispatcher.h"
 #include "data/tables/TableRows.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/Fields.h"
 #include "resources/theme/RandomEnvColor.h"
 
@@ -24,7 +24,7 @@ constexpr std::string_view kDefaultLava = "rongyan_01";
 void ThemedRenderer::DeclareFields(Fields& fields) { fields.Add("render", render); }
 
 void ThemedRenderer::OnStart() {
-  if (!render) render = node().Get<engine::MeshRenderer>();
+  if (!render) render = node().Get<engine::Drawable>();
   EventDispatcher::Singleton().RenewListener(EventID::OnChangeEnvColor, {this, &ThemedRenderer::OnChangeEnvColor});
   OnChangeEnvColor();
 }

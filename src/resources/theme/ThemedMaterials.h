@@ -3,7 +3,7 @@
 #include "core/Basics.h"
 
 namespace engine {
-class MeshRenderer;
+class Drawable;
 }
 
 namespace game {
@@ -14,7 +14,7 @@ class ThemedRenderer : public Component {
   void DeclareFields(Fields& fields) override;
 
  protected:
-  Ref<engine::MeshRenderer> render;  ///< The node's own, unless content names another.
+  Ref<engine::Drawable> render;  ///< The node's own, unless content names another.
 
  private:
   void OnStart() override;
