@@ -67,7 +67,10 @@ TEST_F(Startup, HoldingTheSettingsButtonOpensTheDebugPanel) {
   Tune(R"({"IsDebug": true})");
   Start();
   driver->Wait(1);
-  driver->Down(State().FindControl("settingBtn")->point);
+  const GameState before = State();
+  const GameState::Control* settings = before.FindControl("settingBtn");
+  ASSERT_NE(settings, nullptr);
+  driver->Down(settings->point);
   driver->Wait(1.2F);
   driver->Up();
   driver->Wait(1);
