@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+
+#include "data/progress/GameData.h"
+#include "engine/host/Preferences.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/CanvasButton.h"
+#include "engine/ui/canvas/CanvasImage.h"
+#include "engine/ui/canvas/CanvasText.h"
+#include "minigames/wheel/FortuneWheelManager.h"
+#include "minigames/wheel/LampShow.h"
+#include "play/GameTest.h"
+
+namespace game {
+namespace {
+
+class FortuneWheel : public GameTest {
+ protected:
+  /// For each piece but the quiet one, which it never gives, a roll of the lucky table that lands there.
+  static constexpr std::array kLuckyRolls{0, 115, 30, 80, 100, 50, 150, 1};
+
+  void Open(const Save& save) {
+    WriteSave(save);
+    Start();
+    Reopen();
+  }
+
+  void Reopen() {
+    TapWhenShown("spinButton");
+    driver->Wait(0.6F);
+  }
+
+  static FortuneWheelManager& Wheel() { return *FortuneWheelManager::ins; }
+  static Node& At(std::string_view path) { return Wheel().node().At(path); }
+  static const std::string& TextAt(std::string_view path) { return At(path).Require<engine::CanvasText>().Text(); }
+  static const std::string& PictureAt(std::string_view path) {
+    return At(path).Require<engine::CanvasImage>().GetSprite()->Path();
+  }
+  static int Amount(int piece) { return Wheel().PiecesOfWheel.at(piece).rewardAmount; }
+  static int Coins() { return WheelRules::Coin(); }
+
+  /// A spin on the lucky table, which video spins and a week's first paid spins use.
+  void Spin(std::string_view button, int piece) {
+    Wheel().rules.WheelRandomInt = kLuckyRolls.at(piece);
+    driver->Tap(button);
+    driver->Wait(0.1F);
+  }
+
+  /// An ordinary paid spin, with the generator set so that it draws table 1.
+  void SpinToQuietPiece() {
+    engine::Prefs().SetInt("WheelIndex", 0);
+    Wheel().rules.CheckWeek();
+    Wheel().rules.WheelRandomInt = 160;
+    std::uint64_t seed = 0;
+    for (Random().Seed(seed); WheelOdds::WheelChance() != 1;) Random().Seed(++seed);
+    Random().Seed(seed);
+    Wheel().TurnWheel();
+  }
+
+  /// In the longest frames there are, to save time.
+  void RunUntilAward() {
+    for (int frame = 0; frame < 200 && Wheel().motion.IsTurning(); ++frame) driver->App().RunFrame(0.1F);
+    ASSERT_FALSE(Wheel().motion.IsTurning());
+  }
+
+  void Claim(std::string_view button) {
+    RunUntilAward();
+    TapWhenShown(button);
+    driver->Wait(0.7F);
+  }
+
+  /// The piece whose icon is nearest to the pointer.
+  static int PieceUnderPointer() {
+    const std::vector<Node*> pieces = Wheel().motion.Wheel().Children();
+    const auto gap = [](Node* piece) { return Distance(piece->At("icon").Position(), At("wheel/pointer").Position()); };
+    return (*std::ranges::min_element(pieces, {}, gap))->Require<PieceObject>().index;
+  }
+};
+
+TEST_F(FortuneWheel, ThePointerRestsOnThePieceThatPaysInEverySettle) {
+  Open({.level = 3, .coins = 5000});
+  for (int piece = 0; piece < WheelOdds::kPieceCount; ++piece) {
+    Wheel().PiecesOfWheel[piece].rewardCategory = RewardEnum::Gold;
+    Wheel().PiecesOfWheel[piece].rewardAmount = 10 + piece;
+  }
+  for (int piece = 0; piece < WheelOdds::kPieceCount; ++piece) {
+    for (int variant = 0; variant < 3; ++variant) {
+      SCOPED_TRACE(fmt::format("piece {}, variant {}", piece, variant));
+      if (piece == WheelOdds::kQuietPiece) {
+        SpinToQuietPiece();
+      } else {
+        Spin("videoSpinBtn", piece);
+      }
+      const int before = Coins();
+      Wheel().motion.randomChange = variant;
+      RunUntilAward();
+      EXPECT_EQ(PieceUnderPointer(), piece);
+      EXPECT_EQ(TextAt("preview/amount"), std::to_string(10 + piece));
+      if (piece != WheelOdds::kQuietPiece) Claim("claimBtn");
+      EXPECT_FALSE(Wheel().IsBusy());
+      EXPECT_EQ(Coins(), before + 10 + piece);
+    }
+  }
+}
+
+TEST_F(FortuneWheel, ThePreviewFollowsThePointerWhicheverWayTheWheelCreeps) {
+  Open({.level = 3});
+  bool hasTurnedBack = false;
+  for (const int piece : {2, 5}) {
+    Spin("videoSpinBtn", piece);
+    Wheel().motion.randomChange = 2;
+    for (int frame = 0; Wheel().motion.IsTurning(); ++frame) {
+      driver->App().RunFrame(0.05F);
+      hasTurnedBack |= Wheel().motion.IsTurningBack();
+      const float offMiddle = std::remainder(Wheel().motion.Wheel().LocalEuler().z, WheelOdds::kPieceAngle);
+      if (frame < 20 || std::abs(offMiddle) > 16) continue;  // Near a pin, the pointer is in two pieces.
+      ASSERT_EQ(PictureAt("preview/icon"), Wheel().PiecesOfWheel[PieceUnderPointer()].rewardIcon->Path()) << frame;
+    }
+    Claim("claimBtn");
+  }
+  EXPECT_TRUE(hasTurnedBack);
+}
+
+TEST_F(FortuneWheel, CoinsAndTicketsAddUp) {
+  Open({.level = 3, .coins = 10, .tickets = 1});
+  const int cost = Wheel().rules.turnCost;
+  EXPECT_EQ(TextAt("spinBtn/price"), "1");
+  Spin("FortuneWheel/spinBtn", 7);
+  Claim("claimBtn");
+  int coins = 10 + Amount(7);
+  EXPECT_EQ(State().tickets, 0);
+  EXPECT_EQ(TextAt("spinBtn/price"), std::to_string(cost));
+
+  ASSERT_LT(coins, cost);
+  driver->Tap("FortuneWheel/spinBtn");
+  EXPECT_FALSE(Wheel().IsBusy());
+  TapWhenShown("videoCoinsBtn");
+  driver->Wait(0.1F);
+  coins += 50;
+
+  Spin("videoSpinBtn", 3);
+  Claim("claimTwiceBtn");
+  coins += 2 * Amount(3);
+  EXPECT_EQ(TextAt("coins/amount"), std::to_string(coins));
+
+  SpinToQuietPiece();
+  RunUntilAward();
+  driver->Wait(0.1F);
+  coins -= cost;
+  EXPECT_EQ(TextAt("tickets/amount"), "1");
+
+  driver->Tap("FortuneWheel/closeBtn");
+  Kill();
+  Start();
+  EXPECT_EQ(State().coins, coins);
+  EXPECT_EQ(State().tickets, 1);
+}
+
+TEST_F(FortuneWheel, UntilTheClaimNothingStartsAnotherSpinOrClosesIt) {
+  Open({.level = 3, .tickets = 3});
+  const auto expectLocked = [this] {
+    for (const char* button : {"spinBtn", "videoSpinBtn", "closeBtn"}) {
+      EXPECT_FALSE(At(button).Require<engine::CanvasButton>().IsInteractable()) << button;
+      At(button).Require<engine::CanvasButton>().onClick.Emit();
+    }
+    driver->Wait(0.05F);
+    EXPECT_TRUE(Wheel().node().IsActive());
+    EXPECT_EQ(log.Count("转盘随机数："), 1);
+  };
+  Spin("FortuneWheel/spinBtn", WheelOdds::kGrandPiece);
+  expectLocked();
+  RunUntilAward();
+  expectLocked();
+
+  driver->Wait(3.5F);
+  EXPECT_FALSE(At("popup").IsActive()) << "the lamp show comes first";
+  TapWhenShown("claimTwiceBtn", 2);
+  Wheel().ClaimReward2();
+  driver->Wait(0.1F);
+  EXPECT_EQ(Coins(), 2 * Amount(WheelOdds::kGrandPiece));
+  EXPECT_EQ(State().tickets, 2);
+  EXPECT_NE(State().FindControl("FortuneWheel/spinBtn"), nullptr);
+}
+
+TEST_F(FortuneWheel, AWonSkinIsPicturedAndWornOnceTheWheelCloses) {
+  Open({.level = 3});
+  GameData& data = GameData::Singleton();
+  for (int motion = 1; motion <= 10; ++motion) data.SetUnlockMotion(motion);
+  for (const int skin : {2, 3, 5}) data.SetUnlockSkin(skin);
+  driver->Tap("FortuneWheel/closeBtn");
+  Reopen();
+
+  Spin("videoSpinBtn", WheelOdds::kOutfitPiece);
+  Claim("claimBtn");
+  EXPECT_EQ(PictureAt("popup/card/prize"), "UI/Skin/skin_4");
+  driver->Tap("FortuneWheel/closeBtn");
+  EXPECT_EQ(State().player.skin, 4);
+}
+
+TEST_F(FortuneWheel, ASpinThatTheGameQuitsDuringStillPays) {
+  Open({.level = 3, .tickets = 1});
+  const int prize = Amount(4);
+  Spin("FortuneWheel/spinBtn", 4);
+  Restart();
+  EXPECT_EQ(State().coins, prize);
+  EXPECT_EQ(State().tickets, 0);
+}
+
+TEST_F(FortuneWheel, TheLampShowRunsItsWaveTwiceBlinksAndEndsDark) {
+  Open({.level = 3});
+  const auto lamps = [] {
+    std::string row;
+    for (int lamp = 1; lamp <= LampShow::kLampCount; ++lamp) {
+      row += PictureAt(fmt::format("wheel/grandLights/lamp{}", lamp)).ends_with("_on") ? '*' : '.';
+    }
+    return row;
+  };
+  driver->PressKey(engine::Key::X);
+  std::vector<std::string> seen{lamps()};
+  for (int frame = 0; frame < 280; ++frame) {
+    driver->RunFrame();
+    if (lamps() != seen.back()) seen.push_back(lamps());
+  }
+  ASSERT_EQ(seen.size(), 2 * 16 + 1 + 3 * 2U);
+  EXPECT_THAT(std::vector(seen.begin() + 3, seen.begin() + 10),
+              testing::ElementsAre(".******....", "...******..", ".....******", ".......****", ".........**",
+                                   "...........", ".........**"));
+  EXPECT_EQ(seen[37], "***********");
+  EXPECT_EQ(seen.back(), "...........");
+}
+
+TEST_F(FortuneWheel, TheOddsToolWritesALineForEachRun) {
+  Start();
+  const std::string report = home / "odds.txt";
+  AddFile("Tool.json", fmt::format(R"({{"components": {{"wheelTest": {{"reportPath": "{}"}}}}}})", report));
+  engine::Instantiate("Tool");
+  driver->RunFrame();
+  const std::string text = home.Read("odds.txt");
+  EXPECT_EQ(std::ranges::count(text, '\n'), 10);
+  EXPECT_THAT(text, testing::StartsWith("金币:"));
+}
+
+}  // namespace
+}  // namespace game
