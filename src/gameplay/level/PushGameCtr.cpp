@@ -69,7 +69,7 @@ bool checkPos(const Vec3& point) {
 }  // namespace
 
 void PushGameCtr::Init() {
-  pushRoot = engine::TheScene().Root().At("PushRoot");
+  pushRoot = engine::TheScene().Find("PushRoot");
   Launch::Singleton().RegisterApplicationFocusAct({this, &PushGameCtr::save});
   Launch::Singleton().RegisterApplicationQuitAct({this, [this] { save(false); }});
   EnemyGenerator::Singleton().Init();
