@@ -1,0 +1,76 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/host/Picture.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+class RendererTest : public EngineTest {
+ protected:
+  RendererTest() {
+    app->Resize(120, 160);
+    Build(R"({"position": [0, 8, -6], "rotation": [53, 0, 0],
+              "components": {"Camera": {"main": true, "background": "#0000ff", "shadowRange": 20}}})");
+  }
+
+  /// The colour that is drawn where the main camera sees a point.
+  Color Seen(const Vec3& point) {
+    const Vec2 pixel = TheScreen().Flip(Camera::Main()->WorldToScreen(point));
+    return app->Screenshot().At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  }
+};
+
+TEST_F(RendererTest, DrawsEachCopyWhereTheCameraSaysItIsWithItsOwnLook) {
+  Node& root =
+      Build(R"({"children": [{"repeat": 3, "name": "box${i}", "position": ["= i * 2 - 2", 0, 1], "components": {
+    "MeshRenderer": {"mesh": {"shape": "box"}, "material": {"color": "#ff0000", "lit": false}}}}]})");
+  root.Child(1).Require<MeshRenderer>().OwnMaterial().color = kGreen;
+  root.Child(2).SetLayer(kUiLayer);
+  EXPECT_EQ(Seen({-2, 0, 1}), kRed);
+  EXPECT_EQ(Seen({0, 0, 1}), kGreen);
+  EXPECT_EQ(Seen({2, 0, 1}), kBlue);
+
+  root.Child(1).Require<MeshRenderer>().OwnMaterial().cutoff = 1;
+  root.Child(0).SetActive(false);
+  EXPECT_EQ(Seen({0, 0, 1}), kBlue);
+  EXPECT_EQ(Seen({-2, 0, 1}), kBlue);
+
+  const Ray ray = Camera::Main()->ScreenRay(Camera::Main()->WorldToScreen({2, 0, 1}));
+  EXPECT_LT(Distance(ray.direction, Normalized(Vec3(2, 0, 1) - ray.origin)), 1e-4F);
+}
+
+TEST_F(RendererTest, APosedLimbIsDrawnAndShadesTheFloorWhereItsClipPutsIt) {
+  Build(R"({"components": {"MeshRenderer": {"mesh": {"shape": "quad", "size": 20}}}})");
+  Build(R"({"components": {
+    "MeshRenderer": {"material": {"color": "#ff0000", "lit": false},
+                     "mesh": {"bones": [{"name": "arm"}], "bone": "arm", "shape": "box", "position": [0, 2, 2]}},
+    "ClipPlayer": {"defaultClip": "turn", "clips": {"clips": {"turn": {"tracks": {"arm": {"rotation": [0, -90, 0]}}}}}}}})");
+  const Vec3 limb(-2, 2, 0);
+  const Vec3 sun = Lighting{}.sunDirection;
+  EXPECT_EQ(Seen(limb), kRed);
+  EXPECT_LT(Seen(limb - sun * (limb.y / sun.y)).g, Seen({2, 0, -1}).g - 0.15F);
+}
+
+TEST_F(RendererTest, ADeeperCameraDrawsItsOwnLayersOverTheOthers) {
+  Build(
+      R"({"components": {"MeshRenderer": {"mesh": {"shape": "quad", "size": 4}, "material": {"color": "#ff0000", "lit": false}}}})");
+  Node& top = Build(R"({"position": [0, 0, 50],
+    "components": {"Camera": {"depth": 1, "layers": ["Preview"], "backdrop": "camerasBelow", "background": "#000000"}},
+    "children": [{"layer": "Preview", "position": [0, 0, 20], "components": {
+      "MeshRenderer": {"mesh": {"shape": "box", "size": 2}, "material": {"color": "#00ff00", "lit": false}}}}]})");
+  EXPECT_EQ(Seen(kZero), kGreen);
+  EXPECT_EQ(Seen({1.5F, 0, 0}), kRed);
+  top.Require<Camera>().backdrop = Camera::Backdrop::Color;
+  EXPECT_EQ(Seen({1.5F, 0, 0}), kBlack);
+}
+
+}  // namespace
+}  // namespace engine
