@@ -9,15 +9,10 @@ namespace game {
 namespace {
 
 constexpr std::string_view kZone = R"({{
-  "components": {{"NavSurface": {{}}, "NavMono": {{}}, "EnemyNodeGenerator": {{"enemyGroupList": ["staticEnemyNode/crowd"]}}}},
-  "children": [
-    {{"name": "start", "position": [0, 0, -8]}},
-    {{"name": "end", "position": [0, 0, 8]}},
-    {{"name": "ground", "children": {}}},
-    {{"name": "enemyNode"}},
-    {{"name": "staticEnemyNode", "children": [{{"name": "crowd", "children": {}}}]}},
-    {{"name": "adornRoot"}}
-  ]
+  "base": "Kit/zone",
+  "params": {{"start": [0, 0, -8], "end": [0, 0, 8], "groups": ["staticEnemyNode/crowd"]}},
+  "children": [{{"name": "ground", "children": {}}},
+               {{"name": "staticEnemyNode", "children": [{{"name": "crowd", "children": {}}}]}}]
 }})";
 
 std::string FirstZoneName(engine::Options options) {

@@ -32,6 +32,7 @@ class Body final : public Component {
 
   /// Stops the body, which is asleep from now until something speeds it up.
   void Sleep();
+  void WakeUp() { restTime = 0; }
 
   /// A figure's own pace, which comes on top of its velocity and which friction leaves alone.
   void SetWalk(const Vec3& value) { walk = value; }

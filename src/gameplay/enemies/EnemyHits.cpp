@@ -82,6 +82,8 @@ void Enemy::Bump(Enemy& other) {
   if (!isOtherKnocked && other.state != EnemyState::struggle && isDownExit) return;
   DisableAgent();
   state = other.state;
+  // The blow itself may be a step behind the touch. One who lies still wakes nobody, or a crowd would never get up.
+  if (other.body->Velocity() != kZero) body->WakeUp();
   const bool isKnown = std::ranges::find(triggerEnemys, Ref<Enemy>(other)) != triggerEnemys.end();
   if ((isOtherKnocked || !isDownExit) && !isKnown) triggerEnemys.emplace_back(other);
 }

@@ -15,8 +15,6 @@ const engine::ComponentClass<EnemyNodeGenerator> kClass("EnemyNodeGenerator");
 constexpr std::string_view kStaticEnemy = "static";
 constexpr int kMostNodesPerFrame = 50;
 
-bool IsBeingTornDown(const Node& node) { return node.IsDoomed() || (node.Parent() && IsBeingTornDown(*node.Parent())); }
-
 }  // namespace
 
 void EnemyNodeGenerator::DeclareFields(Fields& fields) {
@@ -50,8 +48,6 @@ void EnemyNodeGenerator::OnFrame() {
     SetEnabled(false);
     return;
   }
-  // A zone that has just been torn down lasts until the end of the frame, and must not add to the next one's enemies.
-  if (IsBeingTornDown(node())) return;
   const int end = std::min(loadIndex + kMostNodesPerFrame, TotalCount());
   for (bool isModelMade = false; loadIndex < end && !isModelMade; ++loadIndex) {
     isModelMade = CreatEnemy(nodeList[static_cast<std::size_t>(loadIndex)], loadIndex);

@@ -18,6 +18,7 @@ constexpr float kClingRadians = 1;
 
 constexpr float kDeadlyHeight = -1;
 constexpr float kDeadlySink = 0.05F;
+constexpr float kBowledOverSpeed = 2.2F;
 constexpr float kSuctionSpeed = 2;
 constexpr float kDriftSpeed = 0.2F;
 constexpr float kStopSpeed = 0.001F;  ///< At rest.
@@ -34,6 +35,9 @@ constexpr float kFastestStagger = 3;
 
 void Enemy::OnStep() {
   if (state == EnemyState::invalid || !body) return;
+  // In a packed crowd everybody is touching already, so a blow arrives without a new contact to announce it.
+  if (agent->IsEnabled() && Length(body->Velocity()) > std::max(kBowledOverSpeed, movingSpeed + kSlowSpeed))
+    TrapDisable();
   // Whoever is on their feet keeps them, in any crush and whatever the navigation mesh claims.
   body->MindEdges((state == EnemyState::idle || state == EnemyState::move) && isDownExit && !isInXifu);
   if (PushGameCtr::Singleton().state != BattleState::Running || IsDead()) return;
