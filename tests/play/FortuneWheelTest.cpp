@@ -9,6 +9,8 @@
 #include "minigames/wheel/FortuneWheelManager.h"
 #include "minigames/wheel/LampShow.h"
 #include "play/GameTest.h"
+#include "support/LoopbackServer.h"
+#include "support/Process.h"
 
 namespace game {
 namespace {
@@ -203,6 +205,26 @@ TEST_F(FortuneWheel, ASpinThatTheGameQuitsDuringStillPays) {
   Restart();
   EXPECT_EQ(State().coins, prize);
   EXPECT_EQ(State().tickets, 0);
+}
+
+TEST_F(FortuneWheel, ItReportsSpinsVideosAndTheGrandPrize) {
+  const engine::LoopbackServer server;
+  WriteSettings(fmt::format(R"({{"analyticsHost": "{}"}})", server.Host()));
+  Open({.level = 3, .coins = 100, .tickets = 1});
+  Spin("FortuneWheel/spinBtn", WheelOdds::kGrandPiece);
+  Claim("claimTwiceBtn");
+  Spin("FortuneWheel/spinBtn", 7);
+
+  const auto count = [&server](std::string_view detail) {
+    std::string escaped;
+    for (const char letter : detail) escaped += fmt::format("%{:02x}", int{letter});
+    const auto mentions = [&escaped](const std::string& request) { return request.find(escaped) != std::string::npos; };
+    return std::ranges::count_if(server.Requests(), mentions);
+  };
+  EXPECT_TRUE(engine::Eventually([&] {
+    driver->RunFrame();
+    return count("freespin") == 1 && count("finalprize") == 1 && count("WheelMulti") == 2 && count("moneyspin") == 1;
+  }));
 }
 
 TEST_F(FortuneWheel, TheLampShowRunsItsWaveTwiceBlinksAndEndsDark) {

@@ -2,7 +2,10 @@
 
 #include "core/DebugTool.h"
 #include "data/progress/GameData.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/widgets/Widgets.h"
+#include "minigames/slot/SlotModelButton.h"
 #include "minigames/slot/SlotRules.h"
 #include "play/GameTest.h"
 #include "ui/BaseWindow.h"
@@ -164,6 +167,24 @@ TEST_F(SlotMachine, TheExchangeButtonOpensTheConfiguredAddressWithTheBalance) {
   Open();
   driver->Tap("exchangeBtn");
   EXPECT_EQ(log.Count("browser: https://example.test/swap?v=20"), 1);
+}
+
+TEST_F(SlotMachine, AModelButtonSinksAlongItsOwnAxisAndSpringsBack) {
+  AddFile("Cabinet.json", R"({"scale": 2, "children": [{"rotation": [90, 0, 0], "components": {
+    "MeshRenderer": {"mesh": {"shape": "sphere", "radius": 1}, "material": {"color": [0.5, 0.5, 0.5]}},
+    "SlotModelButton": {}}}]})");
+  Start();
+  Node& button = engine::Instantiate("Cabinet")->Child(0);
+  const Color& color = button.Require<engine::MeshRenderer>().OwnMaterial().color;
+  button.Require<SlotModelButton>().On();
+  driver->Wait(0.25F);
+  EXPECT_LT(Distance(button.Position(), Vec3(0, 0, -0.1F)), 1e-4F);
+  EXPECT_FLOAT_EQ(color.r, 0.65F);
+
+  button.Require<SlotModelButton>().OnOff();
+  driver->Wait(0.4F);
+  EXPECT_EQ(button.Position(), kZero);
+  EXPECT_FLOAT_EQ(color.r, 0.5F);
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ void FruitWindow::ShowModel() const {
   const GameDataManager& tables = GameDataManager::Instance();
   const t_weaponBean* weapon = tables.t_weaponContainer.GetBean(rewardId);
   if (!weapon) return;
-  uis.root->At("nameTxt").SetText(tables.getLanguage(weapon->m_name));
+  const t_languageBean* title = tables.t_languageContainer.GetBean(weapon->m_name);
+  uis.root->At("nameTxt").SetText(title ? std::string_view(title->m_en) : "");
   Node* model = UIManager::ShowEft("UIWeapon/" + weapon->m_model, uis.iconGraph, /*isModel=*/true, /*isCache=*/false,
                                    kModelScale);
   if (LoopRotateLocal* turning = model ? model->Get<LoopRotateLocal>() : nullptr) turning->speed = kModelSpin;

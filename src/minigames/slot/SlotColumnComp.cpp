@@ -8,7 +8,6 @@
 namespace game {
 namespace {
 
-constexpr int kItemCount = 100;
 constexpr int kFirstItemInView = 2;
 constexpr float kBackSwingTime = 0.3F;
 constexpr float kRollSpeed = 2000;    ///< Units a second.
@@ -64,9 +63,18 @@ void SlotColumnComp::StartRoll() {
       .OnComplete([this] { LoopMove(); });
 }
 
-void SlotColumnComp::LoopMove() {
+float SlotColumnComp::ScrollRows(int rows) {
+  Scroll().Test(0, RowHeight() * static_cast<float>(rows));
+  return Scroll().Position();
+}
+
+void SlotColumnComp::HandleStartData() {
   state = SlotColumnState::rolling;
   isStop = false;
+}
+
+void SlotColumnComp::LoopMove() {
+  HandleStartData();
   Tween().CancelOn(*this);
   Tween().Every(*this, 0,
                 [this] { Scroll().Test(0, std::min(kRollSpeed * Time().Delta(), kLongestStep) * cfg.MoveDir()); });
@@ -82,7 +90,7 @@ void SlotColumnComp::StopTest(int listIndex) {
   Tween().CancelOn(*this);
 
   // Aiming by the cell's index, and not by the scroll position, lands the same rows after a frame of any length.
-  const float row = itemHeight + list->LineGap();
+  const float row = RowHeight();
   const float from = Scroll().Position();
   const float dis = std::remainder(from - row * static_cast<float>(StartIndex - kStopRows), row * kItemCount);
   const float endPosY = from - dis;

@@ -45,6 +45,12 @@ void SlotTableComp::CallReel(int index, float delay, void (SlotColumnComp::*call
   }
 }
 
+std::vector<float> SlotTableComp::ScrollRows(int rows) {
+  std::vector<float> positions;
+  for (const auto& reel : items) positions.push_back(reel->ScrollRows(rows));
+  return positions;
+}
+
 void SlotTableComp::RecieveColumnEnd() {
   const auto hasEnded = [](const auto& reel) { return reel->State() == SlotColumnState::end; };
   if (std::ranges::all_of(items, hasEnded)) HandleSlotEnd();

@@ -18,6 +18,8 @@ class SlotTableComp final : public Object {
   void SetIconList(const std::vector<const t_slotIconBean*>& symbols);
   void SetResultAction(const SlotColumnComp::ResultAction& action);
   void SetOnColumnEnd(const Handler<int>& action);
+  /// Called once for each spin.
+  void SetOnAllEnd(const Handler<>& action) { onAllEnd = action; }
 
   /// The reels start, and stop, from the left and `interval` seconds apart. Reels at rest ignore a stop.
   void StartRoll(float interval);
@@ -31,12 +33,14 @@ class SlotTableComp final : public Object {
   /// Ends the spin, whatever the reels are doing.
   void HandleSlotEnd();
 
-  Handler<> onAllEnd;  ///< Once for each spin.
+  /// Moves every reel on at once, for checking a layout. Gives their new scroll positions.
+  std::vector<float> ScrollRows(int rows);
 
  private:
   int ReelCount() const { return static_cast<int>(items.size()); }
   void CallReel(int index, float delay, void (SlotColumnComp::*call)());
 
+  Handler<> onAllEnd;
   SlotTableState state = SlotTableState::ready;
   std::vector<std::unique_ptr<SlotColumnComp>> items;
 };

@@ -53,7 +53,7 @@ void SlotWindow::OnInit() {
   SetSlotGroup(SlotRules::kGroup);
   table->SetResultAction({this, &SlotWindow::FillResultCell});
   table->SetOnColumnEnd({this, [] { Sound().Play("Audio/slot_stop"); }});
-  table->onAllEnd = {this, &SlotWindow::OnSlotEnd};
+  table->SetOnAllEnd({this, &SlotWindow::OnSlotEnd});
   Launch::Singleton().RegisterApplicationQuitAct({this, &SlotWindow::OnQuit});
 
   BindButtons();
@@ -174,6 +174,10 @@ void SlotWindow::Spin() {
 
 void SlotWindow::StopSpin() { table->Stop(kStopInterval); }
 
+void SlotWindow::TestMove() {
+  for (const float position : table->ScrollRows(SlotColumnComp::kItemCount)) LogInfo("sxy:{}", position);
+}
+
 void SlotWindow::FillResultCell(int reel, SlotItemComp& cell, int dataIndex) const {
   const std::optional<int> position = rules.SymbolAt(reel, dataIndex);
   if (position && std::cmp_less(*position, symbols.size())) cell.SetSymbol(*symbols[*position], false);
@@ -187,18 +191,29 @@ void SlotWindow::OnSlotEnd() {
   }
   Sound().Play("Audio/slot_win");
   if (engine::Transition* cheer = uis.slotScroll.root->FindTransition("winTransition")) cheer->Play();
-  FlyGold(PointFromStage(uis.slotScroll.slotBgImage->PointToStage(Vec2(0))));
+  FlyMultGold(PointFromStage(uis.slotScroll.slotBgImage->PointToStage(Vec2(0))), WinResConfig::GreenCoinItem);
 }
 
-void SlotWindow::FlyGold(Vec2 from) {
+void SlotWindow::FlyMultGold(Vec2 from, const PackageComNamePair& picture, FlyTarget target) {
   curFlyCount = 0;
-  for (int i = 0; i < flyItemCount; ++i) {
-    Tween().Delay(*this, static_cast<float>(i) * kLaunchInterval, [this, from] { Fly(from); });
+  FlyGold(from, flyItemCount, picture, target);
+}
+
+void SlotWindow::FlyGold(Vec2 from, int count, const PackageComNamePair& picture, FlyTarget target) {
+  for (int i = 0; i < count; ++i) {
+    Tween().Delay(*this, static_cast<float>(i) * kLaunchInterval, [this, from, picture, target] {
+      Fly(UIManager::CreateUIPage(picture, /*resize=*/false), from, target);
+    });
   }
 }
 
-void SlotWindow::Fly(Vec2 from) {
-  const Ref<Widget> coin = UIManager::CreateUIPage(WinResConfig::GreenCoinItem, /*resize=*/false);
+Vec2 SlotWindow::PointOf(FlyTarget target) const {
+  if (target == FlyTarget::Corner) return Vec2(0);
+  const Widget& icon = uis.slotScroll.coinBtn->At("n0");
+  return PointFromStage(icon.PointToStage(icon.Size() * icon.Pivot()));
+}
+
+void SlotWindow::Fly(const Ref<Widget>& coin, Vec2 from, FlyTarget target) {
   coin->SetPivot(Vec2(0.5F), /*asAnchor=*/true);
   coin->SetPosition(from);
   coin->SetScale(kBurstScale);
@@ -207,15 +222,13 @@ void SlotWindow::Fly(Vec2 from) {
   AddChild(*coin);
 
   const Vec2 burst = from + kBurstRadius * Random().InsideUnitCircle();
-  TweenExt::MoveUiObj(*this, *coin, from, burst, kBurstTime, Ease::OutCirc, [this, coin] {
-    const Widget& counter = uis.slotScroll.coinBtn->At("n0");
-    const Vec2 target = PointFromStage(counter.PointToStage(counter.Size() * counter.Pivot()));
+  TweenExt::MoveUiObj(*this, *coin, from, burst, kBurstTime, Ease::OutCirc, [this, coin, target] {
     const auto land = [this, coin] {
       coin->Dispose();
       OnCoinLanded();
     };
     const auto shrink = [coin](float seconds) { coin->TweenScale(kLandingScale, seconds); };
-    TweenExt::MoveUiBezier(*this, *coin, target, kFlightSpeed, Ease::InQuad, land, shrink);
+    TweenExt::MoveUiBezier(*this, *coin, PointOf(target), kFlightSpeed, Ease::InQuad, land, shrink);
   });
 }
 

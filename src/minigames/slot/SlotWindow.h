@@ -27,6 +27,17 @@ class SlotWindow final : public BaseWindow {
   void AdSpin();
   void StopSpin();
 
+  /// Where flying coins end.
+  enum class FlyTarget { Balance, Corner };
+
+  /// A win's worth of coins bursts from a point of the window. When the last lands, the spin pays and ends.
+  void FlyMultGold(Vec2 from, const PackageComNamePair& picture = WinResConfig::GoldItem,
+                   FlyTarget target = FlyTarget::Balance);
+
+  /// For checking a layout: the reels jump on by their whole length, or by a row.
+  void TestMove();
+  void TestMove1() { table->ScrollRows(1); }
+
  private:
   void OnInit() override;
   void OnShown() override;
@@ -45,8 +56,9 @@ class SlotWindow final : public BaseWindow {
   void Spin();
   void FillResultCell(int reel, SlotItemComp& cell, int dataIndex) const;
   void OnSlotEnd();
-  void FlyGold(Vec2 from);
-  void Fly(Vec2 from);
+  void FlyGold(Vec2 from, int count, const PackageComNamePair& picture, FlyTarget target);
+  void Fly(const Ref<Widget>& coin, Vec2 from, FlyTarget target);
+  Vec2 PointOf(FlyTarget target) const;
   void OnCoinLanded();
   void HandleSlotOnRealEnd();
 
