@@ -57,7 +57,7 @@ TweenId DelayScaleFadeHide(const Ref<Widget>& obj, float delay, float toScale, f
     widget.TweenScale(toScale, scaleTime)
         .SetEase(scaleEase)
         .OnComplete([&widget, fade, scale = widget.Scale(), alpha = widget.Alpha()] {
-          engine::WidgetTween().Cancel(fade);
+          WidgetTween().Cancel(fade);
           widget.SetVisible(false);
           widget.SetScale(scale);
           widget.SetAlpha(alpha);

@@ -228,7 +228,7 @@ Node* UIManager::ShowEft(std::string_view name, const Ref<GraphHolder>& graph, b
                          float scale) {
   if (!graph) return nullptr;
   DestroyUIEft(graph, isCache);
-  Node* node = isModel ? ResHelper::CreateModel(name, engine::kZero) : ResHelper::CreateEft(name, engine::kZero);
+  Node* node = isModel ? ResHelper::CreateModel(name, kZero) : ResHelper::CreateEft(name, kZero);
   ShowObj(node, graph, scale, isCache);
   return node;
 }
@@ -238,7 +238,7 @@ void UIManager::ShowObj(Node* node, const Ref<GraphHolder>& graph, float localSc
   if (graph->Hosted() != node) DestroyUIEft(graph, isCache);
   if (!node) return;
   node->SetLocalScale(Vec3(localScale));
-  node->SetLocalRotation(engine::kNoRotation);
+  node->SetLocalRotation(kNoRotation);
   graph->Host(*node);
 }
 

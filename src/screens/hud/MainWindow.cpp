@@ -42,8 +42,9 @@ void SetLevelBtn(const engine::Button& levelButton, int level, int curLevel) {
 
   const bool hasTip = bean && !IsNone(bean->tipIcon) && level >= curLevel;
   levelButton.ControllerNamed("showTip").SetPage(hasTip ? 1 : 0);
-  if (hasTip)
+  if (hasTip) {
     levelButton.At("iconLoader").SetIcon(UIManager::GetItemUrl(WinResConfig::MainWindow.package, bean->tipIcon));
+  }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "data/progress/GameData.h"
 #include "data/tables/TableRows.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/canvas/CanvasButton.h"
 #include "engine/ui/canvas/CanvasImage.h"
 #include "gameplay/level/PushGameCtr.h"
@@ -62,7 +61,7 @@ void VelmoraUI::DeclareFields(Fields& fields) {
   fields.Add("isAbleToSkill", isAbleToSkill);
 }
 
-void VelmoraUI::DeclareActions(engine::Actions& actions) {
+void VelmoraUI::DeclareActions(Actions& actions) {
   actions.Add("OnShopBtnDown", &VelmoraUI::OnShopBtnDown);
   actions.Add("OpenSpinWindow", &VelmoraUI::OpenSpinWindow);
   actions.Add("SkillButtonDown", &VelmoraUI::SkillButtonDown);
@@ -98,6 +97,7 @@ void VelmoraUI::GameBegain() {
   isSkillFirstTime = true;
   skillImage->SetFill(1);
   videoIcon->SetActive(false);
+  RefreshProgressUI();  // The first level may begin after this has started, when the save was not yet loaded.
   LogInfo("设置了技能UI");
 }
 

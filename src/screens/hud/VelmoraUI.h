@@ -29,7 +29,7 @@ class VelmoraUI final : public Component {
   static inline Ref<VelmoraUI> instance;  ///< Set on waking.
 
   void DeclareFields(Fields& fields) override;
-  void DeclareActions(engine::Actions& actions) override;
+  void DeclareActions(Actions& actions) override;
 
   /// A level begins, and its first ultimate is free.
   void GameBegain();

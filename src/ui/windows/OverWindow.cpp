@@ -34,8 +34,9 @@ void OverWindow::HandleMessage(int msgId, const Payload& para) {
 
 void OverWindow::FlyProp(const PropInfo& prop) {
   if (prop.data.id == DataComponent::kCoins) FlyGold(prop.uiPos, 1);
-  if (prop.data.id == DataComponent::kGreenCoins)
+  if (prop.data.id == DataComponent::kGreenCoins) {
     FlyGold(prop.uiPos, 1, WinResConfig::GreenCoinItem, Counter::GreenCoin);
+  }
 }
 
 void OverWindow::FlyGold(Vec2 uipos, int count, const PackageComNamePair& item, Counter counter) {
