@@ -19,12 +19,13 @@ constexpr std::size_t kUsualAgents = 512;
 /// Nearly every agent is found at the first reach; the second brings back one that was shoved onto a bridge.
 constexpr std::array<float, 2> kReaches = {0.5F, 10};
 
+/// Short-sighted and pushy: a horde should pour in, and the physics keeps it from overlapping.
 constexpr dtObstacleAvoidanceParams kAvoidance{.velBias = 0.4F,
                                                .weightDesVel = 2,
                                                .weightCurVel = 0.75F,
-                                               .weightSide = 0.75F,
-                                               .weightToi = 2.5F,
-                                               .horizTime = 2.5F,
+                                               .weightSide = 0.2F,
+                                               .weightToi = 0.75F,
+                                               .horizTime = 0.6F,
                                                .adaptiveDivs = 5,
                                                .adaptiveRings = 2,
                                                .adaptiveDepth = 1};

@@ -171,7 +171,7 @@ void FigureSolver::Separate(Pair& pair) {
 
 void FigureSolver::GiveWayToPushers(Figure& figure) const {
   for (const Proxy* pusher : pushers.Of(figure.pushers)) {
-    const Clearance clearance = pusher->volume.ClearanceOf(figure.shape, 0);
+    const Clearance clearance = pusher->volume.ClearanceOf(figure.shape);
     if (clearance.depth <= 0) continue;
     figure.shape.foot += clearance.away * std::min(clearance.depth, kLongestShove);
     const float push = std::min(Dot(pusher->MotionAt(figure.shape.foot), clearance.away) / kFixedStep, kHardestPush);
@@ -204,7 +204,7 @@ Vec3 FigureSolver::Sweep(const Figure& figure, const Vec3& to) const {
   for (int i = 0; i < slices; ++i) {
     moving.foot += slice;
     for (const Proxy* wall : walls.Of(figure.walls)) {
-      const Clearance clearance = wall->volume.ClearanceOf(moving, 0);
+      const Clearance clearance = wall->volume.ClearanceOf(moving);
       if (clearance.depth <= 0) continue;
       moving.foot += clearance.away * std::min(clearance.depth, moving.radius);
       const float closing = -Dot(figure.body->velocity, clearance.away);
@@ -243,7 +243,7 @@ void FigureSolver::NoteContacts(const Figure& figure) {
   for (const auto& others : {walls.Of(figure.walls), pushers.Of(figure.pushers), triggers.Of(figure.triggers)}) {
     for (const Proxy* other : others) {
       if (!other->volume.Bounds().Meets(region)) continue;
-      contacts->Note(*figure.proxy, *other, other->volume.ClearanceOf(figure.shape, ContactLog::kEndGap).gap);
+      contacts->Note(*figure.proxy, *other, other->volume.GapTo(figure.shape, ContactLog::kEndGap));
     }
   }
 }

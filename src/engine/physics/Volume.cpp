@@ -24,19 +24,37 @@ struct Separation {
   btVector3 away{0.0F, 0.0F, 0.0F};  ///< From the second shape towards the first.
 };
 
+/// None when the shapes' cores overlap. A capsule's core is the line through it; the other shapes are all core.
+std::optional<Separation> MeasureApart(const btConvexShape& first, const btTransform& firstPose,
+                                       const btConvexShape& second, const btTransform& secondPose) {
+  btGjkEpaSolver2::sResults result{};
+  const bool isApart = btGjkEpaSolver2::Distance(&first, firstPose, &second, secondPose, ToBullet(kRight), result);
+  if (!isApart || result.distance <= kTiny) return std::nullopt;
+  return Separation{result.distance - first.getMargin() - second.getMargin(),
+                    (result.witnesses[0] - result.witnesses[1]) / result.distance};
+}
+
+/// Any overlap of the cores counts as a gap of 0, which saves the costly search for its depth.
+float Gap(const btConvexShape& first, const btTransform& firstPose, const btConvexShape& second,
+          const btTransform& secondPose) {
+  const std::optional<Separation> apart = MeasureApart(first, firstPose, second, secondPose);
+  return apart ? apart->gap : 0;
+}
+
 Separation Measure(const btConvexShape& first, const btTransform& firstPose, const btConvexShape& second,
                    const btTransform& secondPose) {
-  const btVector3 guess(1.0F, 0.0F, 0.0F);
-  // Bullet measures between the shapes' cores, and a capsule's radius is its margin.
-  const float margins = first.getMargin() + second.getMargin();
+  if (const std::optional<Separation> apart = MeasureApart(first, firstPose, second, secondPose)) return *apart;
   btGjkEpaSolver2::sResults result{};
-  if (btGjkEpaSolver2::Distance(&first, firstPose, &second, secondPose, guess, result) && result.distance > kTiny) {
-    return {result.distance - margins, (result.witnesses[0] - result.witnesses[1]) / result.distance};
-  }
-  if (btGjkEpaSolver2::Penetration(&first, firstPose, &second, secondPose, guess, result)) {
-    return {result.distance, firstPose.getBasis() * result.normal};
-  }
-  return {-margins};
+  if (!btGjkEpaSolver2::Penetration(&first, firstPose, &second, secondPose, ToBullet(kRight), result)) return {};
+  return {result.distance, firstPose.getBasis() * result.normal};
+}
+
+btCapsuleShape ShapeOf(const Upright& capsule) {
+  return {capsule.radius, std::max(capsule.height - 2 * capsule.radius, 0.0F)};
+}
+
+btTransform PoseOf(const Upright& capsule) {
+  return btTransform(btQuaternion::getIdentity(), ToBullet(capsule.foot + kUp * (capsule.height / 2)));
 }
 
 template <class Visit>
@@ -178,21 +196,25 @@ void Volume::ForEachPiece(const Extent& region, Visit visit) const {
   mesh->skin->processAllTriangles(&visitor, min, max);
 }
 
-Clearance Volume::ClearanceOf(const Upright& capsule, float reach) const {
-  if (isLevelBox) return ClearanceOfLevelBox(capsule);
-  const btCapsuleShape body(capsule.radius, std::max(capsule.height - 2.0F * capsule.radius, 0.0F));
-  const btTransform place(btQuaternion::getIdentity(), ToBullet(capsule.foot + Vec3(0.0F, capsule.height / 2, 0.0F)));
-  Clearance clearance{.gap = kFar};
-  float deepestSide = 0;
+float Volume::GapTo(const Upright& capsule, float reach) const {
+  if (isLevelBox) return ClearanceOfLevelBox(capsule).gap;
+  float gap = kFar;
   ForEachPiece(capsule.Bounds().Grown(reach), [&](const btConvexShape& piece) {
-    const Separation distance = Measure(body, place, piece, pose);
-    clearance.gap = std::min(clearance.gap, distance.gap);
-    const Vec3 level(distance.away.x(), 0.0F, distance.away.z());
-    const float sideways = glm::length(level);
-    if (sideways < kLeastSideways || distance.gap >= deepestSide) return;
-    deepestSide = distance.gap;
-    clearance.depth = -distance.gap / sideways;
-    clearance.away = level / sideways;
+    gap = std::min(gap, Gap(ShapeOf(capsule), PoseOf(capsule), piece, pose));
+  });
+  return gap;
+}
+
+Clearance Volume::ClearanceOf(const Upright& capsule) const {
+  if (!bounds.Meets(capsule.Bounds())) return {};
+  if (isLevelBox) return ClearanceOfLevelBox(capsule);
+  Clearance clearance;
+  ForEachPiece(capsule.Bounds(), [&](const btConvexShape& piece) {
+    const Separation separation = Measure(ShapeOf(capsule), PoseOf(capsule), piece, pose);
+    const Vec3 level = Flat(FromBullet(separation.away));
+    const float sideways = Length(level);
+    if (sideways < kLeastSideways || separation.gap >= clearance.gap) return;
+    clearance = {separation.gap, -separation.gap / sideways, level / sideways};
   });
   return clearance;
 }
@@ -224,7 +246,7 @@ bool Volume::Overlaps(const Volume& other) const {
   if (!shape->isConvex()) return other.shape->isConvex() && other.Overlaps(*this);
   bool overlaps = false;
   other.ForEachPiece(bounds, [&](const btConvexShape& piece) {
-    overlaps = overlaps || Measure(*static_cast<const btConvexShape*>(shape), pose, piece, other.pose).gap <= 0.0F;
+    overlaps = overlaps || Gap(*static_cast<const btConvexShape*>(shape), pose, piece, other.pose) <= 0;
   });
   return overlaps;
 }

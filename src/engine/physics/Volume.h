@@ -37,7 +37,7 @@ struct Upright {
   Extent Bounds() const { return {foot - Vec3(radius, 0.0F, radius), foot + Vec3(radius, height, radius)}; }
 };
 
-/// How a standing capsule lies to a volume.
+/// The way out of a volume for a standing capsule.
 struct Clearance {
   float gap = 0.0F;    ///< Between the two surfaces; negative while they overlap.
   float depth = 0.0F;  ///< How far the capsule must go along `away` to come free; 0 if it is free or no way is level.
@@ -70,7 +70,8 @@ class Volume {
   /// The fraction of the way from `from` to `to` at which the line enters the volume.
   std::optional<float> Trace(const Vec3& from, const Vec3& to) const;
   /// Exact up to a gap of `reach`; beyond it, only known to be larger.
-  Clearance ClearanceOf(const Upright& capsule, float reach) const;
+  float GapTo(const Upright& capsule, float reach) const;
+  Clearance ClearanceOf(const Upright& capsule) const;
   /// Two meshes that are both only skins never overlap.
   bool Overlaps(const Volume& other) const;
 
