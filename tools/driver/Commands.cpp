@@ -76,6 +76,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"move", 2, [](Driver& driver, const Arguments& given) { driver.Move(given.Point()); }},
     {"up", 0, [](Driver& driver, const Arguments&) { driver.Up(); }},
     {"tap", Command::kText, Tap},
+    {"play", 1, [](Driver& driver, const Arguments& given) { driver.Play(given.Seconds()); }},
     {"key", 1, [](Driver& driver, const Arguments& given) { driver.PressKey(given.Key()); }},
     {"type", Command::kText, [](Driver& driver, const Arguments& given) { driver.Type(given.Text()); }},
     {"clock", 1, [](Driver&, const Arguments& given) { Driver::ShiftClock(given.Number(0)); }},

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "driver/bot/Bot.h"
 #include "engine/base/GameClock.h"
 #include "engine/host/Picture.h"
 #include "engine/host/QuitSignals.h"
@@ -64,6 +65,8 @@ void Driver::Tap(std::string_view name) {
   if (!control) throw std::runtime_error("no control within reach is named " + std::string(name));
   Tap(control->point);
 }
+
+void Driver::Play(float seconds) { Bot(*this).Play(seconds); }
 
 void Driver::PressKey(engine::Key key) {
   for (const Kind kind : {Kind::KeyDown, Kind::KeyUp}) {

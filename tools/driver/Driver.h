@@ -33,6 +33,9 @@ class Driver {
   /// Taps the first control whose path ends with `name`. Throws when a touch would reach none.
   void Tap(std::string_view name);
 
+  /// Has the `Bot` play until the battle ends or the time is up. It taps to start if the game is waiting for that.
+  void Play(float seconds);
+
   void PressKey(engine::Key key);
   void Type(const std::string& text);
 

@@ -64,6 +64,7 @@ GameState GameState::Capture() {
   GameState state;
   // A scene other than the game's has no player.
   if (Player::Singleton) CaptureProgress(*Player::Singleton, state);
+  state.seconds = static_cast<float>(Time().Now());
   state.windows = UIManager::Singleton().OpenWindowNames();
   for (engine::ReachableControl& control : engine::Service<engine::TouchRouter>().Controls()) {
     state.controls.push_back({std::move(control.path), glm::round(engine::TheScreen().Flip(control.point))});
@@ -93,9 +94,19 @@ std::string GameState::ToJson() const {
   const Json hero{{"x", Rounded(player.position.x)}, {"y", Rounded(player.position.y)},
                   {"z", Rounded(player.position.z)}, {"state", player.state},
                   {"weapon", player.weapon},         {"skin", player.skin}};
-  return Json{{"level", level},     {"subLevel", subLevel},     {"battle", battle},   {"enemies", enemies},
-              {"coins", coins},     {"greenCoins", greenCoins}, {"tickets", tickets}, {"player", hero},
-              {"windows", windows}, {"controls", reachable},    {"nodes", nodes},     {"tweens", tweens},
+  return Json{{"level", level},
+              {"subLevel", subLevel},
+              {"battle", battle},
+              {"enemies", enemies},
+              {"coins", coins},
+              {"greenCoins", greenCoins},
+              {"tickets", tickets},
+              {"player", hero},
+              {"windows", windows},
+              {"controls", reachable},
+              {"seconds", Rounded(seconds)},
+              {"nodes", nodes},
+              {"tweens", tweens},
               {"faults", faults}}
       .dump();
 }

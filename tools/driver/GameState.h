@@ -43,6 +43,7 @@ struct GameState {
   Hero player;
   std::vector<std::string> windows;
   std::vector<Control> controls;
+  float seconds = 0;  ///< Of game time since start-up.
   int nodes = 0;
   int tweens = 0;
   int faults = 0;

@@ -10,6 +10,7 @@ class Mesh;
 class BoxCollider final : public Collider {
  public:
   void DeclareFields(Fields& fields) override;
+  const Vec3& Size() const { return size; }
 
  private:
   void Shape(Volume& volume, const Vec3& scale, bool isNew) override;
@@ -21,6 +22,7 @@ class BoxCollider final : public Collider {
 class SphereCollider final : public Collider {
  public:
   void DeclareFields(Fields& fields) override;
+  float Radius() const { return radius; }
 
  private:
   void Shape(Volume& volume, const Vec3& scale, bool isNew) override;
@@ -50,6 +52,7 @@ class CapsuleCollider final : public Collider {
 class CylinderCollider final : public Collider {
  public:
   void DeclareFields(Fields& fields) override;
+  float Radius() const { return radius; }
 
  private:
   void Shape(Volume& volume, const Vec3& scale, bool isNew) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/Basics.h"
 #include "engine/navigation/NavSurface.h"
 
@@ -22,6 +24,10 @@ class MoveBridgeMono final : public Component {
 
   /// Seconds until it leaves the end where it waits; 0 while it is under way.
   float WaitLeft() const { return std::max(curTime, 0.0F); }
+  /// The way from here to each of its two ends.
+  std::array<Vec3, 2> WaysToEnds() const {
+    return {Flat(startNode->Position() - node().Position()), Flat(endNode->Position() - node().Position())};
+  }
 
  private:
   void OnStart() override { Play(); }

@@ -11,6 +11,10 @@ class RotateBridge final : public Component {
 
   /// Seconds until it next begins to turn; 0 while it is turning.
   float WaitLeft() const { return isWork ? std::max(curTime - rotateTime, 0.0F) : curTime; }
+  /// The degrees from here to each of its two rests.
+  Vec2 TurnsToEnds() const {
+    return engine::DeltaAngle(node().Euler().y, from.y + angle / 2) + Vec2(-angle, angle) / 2.0F;
+  }
 
  private:
   void OnStart() override;

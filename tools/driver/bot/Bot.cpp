@@ -1,0 +1,121 @@
+#include "driver/bot/Bot.h"
+
+#include "data/tables/GameDataManager.h"
+#include "driver/Driver.h"
+#include "engine/host/QuitSignals.h"
+#include "engine/host/Screen.h"
+#include "engine/ui/TouchRouter.h"
+#include "engine/ui/Viewport.h"
+#include "gameplay/level/PushGameCtr.h"
+#include "gameplay/player/Player.h"
+#include "gameplay/weapons/Weapon.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kStartControl = "touchBeginLoader";
+constexpr std::string_view kUltimateControl = "skillButton";
+constexpr float kStartTime = 2;
+
+// The finger's distance from where it landed, in design units.
+constexpr float kFullDrag = 70;
+constexpr float kSlightDrag = 14;
+
+constexpr float kAimedWithin = 22;  // Degrees.
+constexpr float kStrikePause = 0.35F;
+constexpr float kLostTouchTime = 0.6F;
+
+constexpr int kUltimateCrowd = 12;
+constexpr float kUltimateRadius = 4;
+constexpr float kUltimateInterval = 8;
+
+bool IsRunning() { return PushGameCtr::Singleton().state == BattleState::Running; }
+
+/// A point down the middle of the window where a touch steers.
+Vec2 FreePoint() {
+  const Vec2 window = Service<engine::Viewport>().WindowSize();
+  for (const float height : {0.7F, 0.55F, 0.85F, 0.4F}) {
+    const Vec2 point = window * Vec2(0.5F, height);
+    if (!Service<engine::TouchRouter>().IsOverUi(engine::TheScreen().Flip(point))) return point;
+  }
+  return window / 2.0F;
+}
+
+}  // namespace
+
+void Bot::Play(float seconds) {
+  const double deadline = Time().Now() + seconds;
+  if (driver->IsDown()) driver->Up();
+  if (!IsRunning()) TapToStart();
+  while (IsRunning() && Time().Now() < deadline && !engine::IsQuitSignalled()) Act();
+  if (driver->IsDown()) driver->Up();
+}
+
+void Bot::TapToStart() const {
+  const auto canStart = [] { return Driver::State().FindControl(kStartControl) != nullptr; };
+  driver->WaitUntil([&] { return IsRunning() || canStart(); }, kStartTime);
+  if (IsRunning() || !canStart()) return;
+  driver->Tap(kStartControl);
+  driver->WaitUntil(IsRunning, kStartTime);
+}
+
+void Bot::Act() {
+  const PushGameCtr& flow = PushGameCtr::Singleton();
+  const Player& player = *Player::Singleton;
+  Node* zone = flow.GetLevelObj(flow.curLevelId, flow.curLevelIndex);
+  if (!zone || !player.IsStart()) return driver->RunFrame();
+  if (!tactics || tactics->Zone() != zone) tactics.emplace(*zone);
+
+  const double now = Time().Now();
+  const bool isFree = player.state != Player::PlayerState::hitback && player.dragMoveAnim == Player::DragMoveAnim::walk;
+  const Intent intent = tactics->Decide(isFree && now >= nextStrike);
+  const bool canLetGo = tactics->CanLetGo(kStrikePause);
+  const bool isAimed = intent.isAiming && engine::AngleBetween(player.node().Forward(), intent.heading) < kAimedWithin;
+  const bool isTouchLost = driver->IsDown() && !player.isDrag && isFree && now > landedAt + kLostTouchTime;
+
+  if (canLetGo && isFree && now >= nextUltimate && tactics->EnemiesWithin(kUltimateRadius) >= kUltimateCrowd) {
+    UseUltimate();
+  } else if (driver->IsDown() && (isTouchLost || (canLetGo && (isAimed || intent.heading == kZero)))) {
+    LetGo();
+  } else if (intent.heading != kZero) {
+    Steer(intent);
+  } else if (driver->IsDown()) {
+    // It cannot stop facing this way, so it backs off first.
+    Steer({.heading = -player.node().Forward(), .isCautious = true});
+  } else {
+    driver->RunFrame();
+  }
+}
+
+void Bot::Steer(const Intent& intent) {
+  if (driver->IsDown()) {
+    const float drag = (intent.isCautious ? kSlightDrag : kFullDrag) * Service<engine::Viewport>().PixelsPerUnit();
+    driver->Move(anchor + Vec2(intent.heading.x, -intent.heading.z) * drag);
+  } else if (Time().Now() < nextTouch) {
+    driver->RunFrame();
+  } else {
+    anchor = FreePoint();
+    landedAt = Time().Now();
+    driver->Down(anchor);
+  }
+}
+
+void Bot::LetGo() {
+  driver->Up();
+  const double now = Time().Now();
+  if (now < nextStrike) return;
+  const int skillId = Player::Singleton->weapon->weaponConfig->m_skill2;
+  const t_skillBean& strike = *GameDataManager::Instance().t_skillContainer.GetBean(skillId);
+  nextTouch = now + strike.m_singTime;
+  nextStrike = now + strike.m_cd;
+  tactics->Struck();
+}
+
+void Bot::UseUltimate() {
+  nextUltimate = Time().Now() + kUltimateInterval;
+  if (driver->IsDown()) LetGo();
+  if (Driver::State().FindControl(kUltimateControl)) driver->Tap(kUltimateControl);
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Basics.h"
+
+namespace game {
+
+class TrapComp;
+
+/// What in a zone can kill the player, and when.
+class Hazards {
+ public:
+  enum class Threat {
+    None,
+    Sometimes,  ///< It strikes by the clock, by a switch, or by sweeping past.
+    Always,
+  };
+
+  explicit Hazards(Node& zone);
+
+  /// Notes how far each has moved. Once a frame.
+  void Watch();
+
+  Threat ThreatAt(const Vec3& point) const;
+  /// Whether a player who stands at the point `seconds` from now must expect to die there.
+  bool Strikes(const Vec3& point, float seconds) const;
+
+ private:
+  struct Hazard {
+    /// Whether it would touch a player at a point of its own frame.
+    bool Covers(const Vec3& local) const;
+    Vec3 ToLocal(const Vec3& point) const { return engine::Inverse(rotation) * (point - position); }
+
+    Ref<Collider> collider;
+    Ref<TrapComp> clock;
+    Vec3 position;
+    Quat rotation;
+    Vec3 lastPosition;
+    Quat lastRotation;
+    bool hasMoved = false;
+  };
+
+  std::vector<Hazard> hazards;
+};
+
+}  // namespace game
