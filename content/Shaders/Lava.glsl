@@ -1,5 +1,6 @@
 // Plates of crust adrift on a molten sea. The palette runs from the hottest to the coldest:
 // 0 the seams' cores, 1 the melt, 2 the melt where it cools, 3 a plate's edge, 4 its middle.
+// Where a mesh is darker than white, the crust melts away.
 
 const float kCellsPerUnit = 0.33;
 
@@ -37,17 +38,14 @@ vec4 Shade() {
   vec2 tides = Swell(vec2(place.x * 0.047 + place.y * 0.021, place.y * 0.039 - place.x * 0.026) + time * 0.012);
   float heat = 0.5 + 0.25 * (tides.x + tides.y);
 
-  float depth = DepthInCell(place * kCellsPerUnit);
-  float blur = 0.006 + distance(Eye(), position) * 0.0007;
+  float churn = 1.0 - color.g;
+  float depth = DepthInCell(place * kCellsPerUnit) * (1.0 - 0.9 * churn * churn * (3.0 - 2.0 * churn));
+  float blur = 0.009 + abs(position.z - Eye().z) * 0.0008;
   float shore = mix(0.05, 0.5, heat * heat);
   float pulse = Swell(vec2(time * 0.3 + heat * 2.0)).x;
 
   vec3 melt = mix(palette[1].rgb, palette[2].rgb, smoothstep(0.0, shore, depth));
   melt = mix(palette[0].rgb, melt, smoothstep(-0.16, 0.02 + 0.1 * heat + 0.03 * pulse, depth));
   vec3 plate = mix(palette[3].rgb, palette[4].rgb, smoothstep(0.0, 0.3, depth - shore) * (1.0 - 0.6 * heat));
-  vec3 sea = mix(melt, plate, smoothstep(-blur, blur, depth - shore));
-
-  // Whatever bulges out of the sea is a bubble, hot on top.
-  vec3 bubble = mix(palette[2].rgb, palette[0].rgb, normal.y * normal.y * normal.y);
-  return vec4(mix(sea, bubble, step(normal.y, 0.999)), 1.0);
+  return vec4(mix(melt, plate, smoothstep(-blur, blur, depth - shore)), 1.0);
 }

@@ -1,6 +1,7 @@
 #include "engine/host/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <stb_image.h>
 
 #include <array>
@@ -46,7 +47,18 @@ SDL_Point DefaultSize() {
   return {static_cast<int>(size.x), static_cast<int>(size.y)};
 }
 
+/// A software rasteriser allocates and frees megabytes each frame. Handed back to the system in between, they would
+/// cost more in page faults than the drawing itself.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, kMegabyte);
+#endif
+}
+
 SDL_Window* CreateWindow(const Options& options) {
+  KeepFreedMemory();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -9,13 +9,13 @@
 namespace engine {
 namespace {
 
-constexpr float kPixelTolerance = 0.8F;  ///< How far an outline may stray from the true shape.
-constexpr float kPoseReach = 2.5F;       ///< How far clips may take a figure, in radii of its rest.
+constexpr float kPixelTolerance = 1.15F;  ///< How far an outline may stray from the true shape.
+constexpr float kPoseReach = 2.5F;        ///< How far clips may take a figure, in radii of its rest.
 
-/// Figures come first and blended surfaces last. In between, what is drawn early spares the pixels that it hides.
+/// The world comes first, then the figures, then whatever is blended.
 int RankOf(const Material& material, bool isRigged) {
   constexpr int kBlended = 1 << 20;
-  if (material.blend == Blend::Opaque) return material.order * 2 + (isRigged ? 0 : 1);
+  if (material.blend == Blend::Opaque) return (isRigged ? kBlended / 2 : 0) + material.order;
   return kBlended + material.order * 2 + (material.blend == Blend::Additive ? 1 : 0);
 }
 

@@ -11,23 +11,13 @@
 #include "engine/render/gl/GlTargets.h"
 
 namespace engine {
-namespace {
-
-/// The sky is a flat sheet that fills the view, just short of the farthest that the camera sees.
-Mat4 SkyPlacement(const Camera& camera) {
-  const float distance = camera.farthest * 0.99F;
-  const Vec2 size = camera.Aperture() * (2.1F * distance);
-  const Node& eye = camera.node();
-  return Compose(eye.Position() + eye.Forward() * distance, eye.Rotation(), {size, 1});
-}
-
-}  // namespace
 
 struct Renderer::Resources {
   DrawList list;
   GlPainter painter;
   GlTargets targets;
-  Mesh skySheet{Content::Parse(R"({"shape": "quad", "rotation": [-90, 0, 0]})", "the sky", BuiltIn())};
+  Mesh skyDome{Content::Parse(R"({"shape": "lathe", "profile": [[0, 1], [1, 1, 1], [1, 0]], "sides": 24})", "the sky",
+                              BuiltIn())};
   std::vector<const Camera*> cameras;
 };
 
@@ -84,7 +74,8 @@ void Renderer::DrawCamera(const Camera& camera) {
     if (camera.layers.Has(drawable->node().Layer())) drawable->Submit(list);
   }
   if (camera.backdrop == Camera::Backdrop::Sky) {
-    list.Add({resources->skySheet, {sky.get(), sky.get()}}, SkyPlacement(camera));
+    const Mat4 aroundEye = Compose(camera.node().Position(), kNoRotation, Vec3(0.99F * camera.farthest));
+    list.Add({resources->skyDome, {sky.get(), sky.get()}}, aroundEye);
   }
   list.Sort();
 

@@ -25,7 +25,7 @@ class Renderer {
   /// its scissor box. `worldToClip` is orthographic, with +y up and +z away from the viewer.
   void DrawInUi(Node& root, const Mat4& worldToClip, float opacity = 1);
 
-  /// Also gives the world its light. Without one the cameras show their background, under a plain sun.
+  /// Shows above the horizon, and gives the world its light. Without one there is a plain sun.
   Asset<Material> sky;
   Color fogColor = kWhite;
 

@@ -58,7 +58,6 @@ View View::OfUi(const Vec3& subject, Mat4 worldToClip) {
   view.eye = subject - kForward * kEyeDistance;
   view.focalLength = Length(Vec2(worldToClip[1]) * TheScreen().Size() / 2.0F) * kEyeDistance;
   view.lighting.sunDirection = {-0.45F, 0.6F, -0.66F};
-  view.lighting.fogDistances = {2 * kEyeDistance, 3 * kEyeDistance};
   return view;
 }
 

@@ -77,6 +77,8 @@ void GlPainter::Paint(std::span<const DrawList::Item> items, std::size_t firstIn
   for (std::size_t start = 0, end = 0; start < items.size(); start = end) {
     const DrawList::Item& item = items[start];
     while (end < items.size() && items[end].SharesCallWith(item)) ++end;
+    // The world is many pixels and a crowd is many vertices. A software rasteriser can work on both at once.
+    if (start > 0 && item.isRigged && !items[start - 1].isRigged) glFlush();
     // Figures take no shadows: on something so small and lively they read as dirt, and a crowd draws faster without.
     if (item.material) UseMaterial(*item.material, hasShadows && !item.isRigged);
     item.mesh->Draw(item.slots, firstInstance + start, end - start);

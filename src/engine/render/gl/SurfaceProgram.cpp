@@ -8,19 +8,19 @@
 namespace engine {
 namespace {
 
-std::string Preamble(const SurfaceProgram::Features& features) {
+std::string Preamble(const SurfaceProgram::Features& features, std::string_view between) {
   return fmt::format(
       "#define DEPTH_ONLY {:d}\n#define LIT {:d}\n#define SHADOWED {:d}\n#define TEXTURED {:d}\n"
-      "#define DISSOLVES {:d}\n#define OWN_SHADE {:d}\n"
-      "#define MATRIX_ROWS_PER_LINE {}.0\n#define PALETTE_SIZE {}\n#define SHADOW_MAP_SIZE {}.0\n{}",
-      features.depthOnly, features.lit, features.shadowed, features.textured, features.dissolves,
-      features.shader != nullptr, SurfaceProgram::kMatrixRowsPerLine, Material::kPaletteSize, View::kShadowMapSize,
-      kSharedSource);
+      "#define DISSOLVES {:d}\n#define BLENDED {:d}\n#define OWN_SHADE {:d}\n#define BETWEEN {}\n"
+      "#define MATRIX_ROWS_PER_LINE {}.0\n#define PALETTE_SIZE {}\n{}{}",
+      features.depthOnly, features.lit, features.shadowed, features.textured, features.dissolves, features.blended,
+      features.shader != nullptr, between, SurfaceProgram::kMatrixRowsPerLine, Material::kPaletteSize, kSharedSource,
+      kVaryingSource);
 }
 
 std::string FragmentSource(const SurfaceProgram::Features& features) {
   if (features.depthOnly) return "void main() {}";
-  std::string source = Preamble(features).append(kFragmentSource);
+  std::string source = Preamble(features, "in").append(kFragmentSource);
   if (features.shader) source.append("#line 1\n").append(features.shader->source);
   return source;
 }
@@ -49,13 +49,14 @@ SurfaceProgram::Features SurfaceProgram::Features::Of(const Material& material, 
           .shadowed = lit && isShadowed,
           .textured = material.texture != nullptr,
           .dissolves = material.cutoff.has_value(),
+          .blended = material.blend != Blend::Opaque,
           .shader = material.shader};
 }
 
 SurfaceProgram::SurfaceProgram(const Features& features)
     : features(features),
-      program(features.shader ? features.shader->path : "the surface shader", Preamble(features).append(kVertexSource),
-              FragmentSource(features)),
+      program(features.shader ? features.shader->path : "the surface shader",
+              Preamble(features, "out").append(kVertexSource), FragmentSource(features)),
       materialLocation(program.Uniform("material")),
       paletteLocation(program.Uniform("palette")) {
   Use();
@@ -67,11 +68,9 @@ SurfaceProgram::SurfaceProgram(const Features& features)
 
 void SurfaceProgram::SetMaterial(const Material& material) const {
   const float coverage = material.blend == Blend::Additive ? 0 : 1;
-  const float leastAlpha = material.blend == Blend::Opaque ? 1 : 0;
   const std::array values{material.color.Rgba(), Vec4(material.tiling, material.offset),
                           Vec4(material.emission.Rgb(), material.cutoff.value_or(0)),
-                          Vec4(material.rim, material.gloss, 0, 0),
-                          Vec4(material.fog ? 1 : 0, coverage, leastAlpha, 0)};
+                          Vec4(material.rim, material.gloss, material.fog ? 1 : 0, coverage)};
   glUniform4fv(materialLocation, values.size(), &values[0].x);
   if (!material.palette.empty()) {
     glUniform4fv(paletteLocation, static_cast<GLsizei>(material.palette.size()), &material.palette[0].r);

@@ -44,6 +44,7 @@ class SurfaceProgram {
     bool shadowed = false;
     bool textured = false;
     bool dissolves = false;
+    bool blended = false;
     Asset<Shader> shader = nullptr;
   };
 

@@ -95,7 +95,9 @@ Vec2 PathPoint::Inset(float distance) const {
 int ArcSegments(float radius, float radians, float tolerance) {
   constexpr float kNarrowestSegment = 0.085F;  // About 5 degrees: nobody sees corners finer than that.
   constexpr float kSlack = 0.2F;               // A segment too many costs more than missing the tolerance a little.
-  const float segment = 2.0F * std::acos(std::max(1.0F - tolerance / radius, 0.0F));
+  // The eye finds the corners of a wide curve long before those of a small one.
+  const float strictness = std::clamp(radius / (30 * tolerance), 1.0F, 4.0F);
+  const float segment = 2.0F * std::acos(std::max(1.0F - tolerance / strictness / radius, 0.0F));
   return std::max(1, static_cast<int>(std::ceil(radians / std::max(segment, kNarrowestSegment) - kSlack)));
 }
 
