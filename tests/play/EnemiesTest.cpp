@@ -224,6 +224,37 @@ TEST_F(Enemies, InACrowdAllGetUpAfterABeatingAndTheSameSeedGivesTheSameCrowd) {
   EXPECT_EQ(outcomes[0], outcomes[1]);
 }
 
+TEST_F(Enemies, ComeThroughABrawlWithAnyWeaponInsideTheWallsAndOnTheirFeet) {
+  constexpr std::string_view kPen = R"([{"base": "Kit/slab", "params": {"size": [12, 16]}},
+    {"layer": "Wall", "repeat": 4, "rotation": [0, "= 90 * i", 0],
+     "components": {"BoxCollider": {"center": [0, 1, 3.05], "size": [6.2, 2, 0.1]}}}])";
+  engine::RandomStream chance(5);
+  for (int weapon = 1; weapon <= 5; ++weapon) {
+    SCOPED_TRACE(weapon);
+    log.lines.clear();
+    WriteSave({.weapon = weapon});
+    Enter(kPen, R"([{"name": "= i % 5 == 0 ? 'slower' : 'plain'", "repeat": {"grid": [8, 6], "spacing": 0.6}}])",
+          {0, 0, -2.5F});
+    Hero().weapon->node().SetActive(true);
+    const Vec2 stick(200, 600);
+    for (int stroke = 0; stroke < 12; ++stroke) {
+      driver->Down(stick);
+      for (int turn = 0; turn < 3; ++turn) {
+        driver->Move(stick + chance.InsideUnitCircle() * 150.0F);
+        driver->Wait(chance.Range(0.05F, 0.5F));
+      }
+      driver->Up();
+      driver->Wait(chance.Range(0.0F, 0.4F));
+    }
+    Hero().node().SetPosition({0, 0, -7});
+    driver->Wait(3.5F);
+    EXPECT_EQ(std::ranges::count_if(all, IsWalking) + Count(EnemyState::dead), 48);
+    EXPECT_NEAR(Hero().slowSpeed, 0, 1e-4F);
+    for (const Ref<Enemy>& enemy : all) EXPECT_LT(std::max(std::abs(At(enemy).x), std::abs(At(enemy).z)), 2.9F);
+    Kill();
+  }
+}
+
 TEST_F(Enemies, RideAFerryAndWalkOnAtTheFarSide) {
   Enter(R"([{"base": "Kit/slab", "params": {"size": [8, 5]}, "position": [0, 0, -5.5]},
             {"base": "Kit/slab", "params": {"size": [8, 5]}, "position": [0, 0, 5.5]},

@@ -56,8 +56,6 @@ void Body::OnDisable() {
   Service<PhysicsWorld>().Remove(*this);
   velocity = kZero;
   restTime = 0;
-  lastFoot.reset();
-  floor = nullptr;
 }
 
 void Body::Adopt(Collider& collider) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
 
 #include "engine/scene/Component.h"
 
@@ -64,7 +64,9 @@ class Body final : public Component {
   Ref<CapsuleCollider> capsule;
 
   // Where the last step left a figure.
-  std::optional<Vec3> lastFoot;
+  std::int64_t lastStep = -1;
+  Vec3 lastFoot = kZero;
+  Vec3 lastLocalPosition = kZero;
   Ref<Collider> floor;
   Vec3 inward = kZero;  ///< Towards the floor, while its middle is past the rim.
 };

@@ -16,6 +16,8 @@ namespace {
 constexpr int kIterations = 4;
 /// The most that figures and pushers together move a figure in one step, so a deep overlap opens without a bang.
 constexpr float kLongestShove = 0.25F;
+/// A figure that is swung round by its parent may go this far in a step, and still be stopped by walls.
+constexpr float kLongestSwing = 6;
 /// The most speed that a pusher hands on, however sharply it is swung.
 constexpr float kHardestPush = 7;
 /// Figures this far apart may yet be pushed together within the step.
@@ -31,6 +33,8 @@ constexpr float kTeeterSpeed = 1.2F;
 /// How far ahead a figure that minds the edge wants to see floor.
 constexpr float kLookAhead = 0.3F;
 constexpr std::size_t kUsualFigures = 512;
+
+bool IsHeld(const Node& node) { return node.Parent() && node.Parent()->GetInParents<Body>(); }
 
 bool OverlapInHeight(const Upright& a, const Upright& b) {
   return a.foot.y < b.foot.y + b.height && b.foot.y < a.foot.y + a.height;
@@ -54,15 +58,18 @@ void FigureSolver::Add(Body& body, Proxy& proxy) {
   const Node& node = body.node();
   const Vec2 size = body.capsule->SizeAt(node.Scale());
   const Vec3 foot = node.PointToWorld(body.capsule->Center()) - kUp * (size.y / 2);
-  const bool hasStridden = body.lastFoot && Distance(*body.lastFoot, foot) <= kLongestStride;
+  const bool isCarried = Distance(body.lastLocalPosition, node.LocalPosition()) <= kLongestStride;
+  const bool hasStridden =
+      body.lastStep == step && Distance(body.lastFoot, foot) <= (isCarried ? kLongestSwing : kLongestStride);
   if (!hasStridden) body.floor = nullptr;
   figures.push_back({.shape = {foot, size.x, size.y},
                      .lightness = 1 / body.mass,
                      .layer = node.Layer(),
+                     .isHeld = IsHeld(node),
                      .body = &body,
                      .proxy = &proxy,
                      .footToNode = node.Position() - foot,
-                     .start = hasStridden ? Vec3(body.lastFoot->x, foot.y, body.lastFoot->z) : foot,
+                     .start = hasStridden ? Vec3(body.lastFoot.x, foot.y, body.lastFoot.z) : foot,
                      .placed = foot});
 }
 
@@ -83,8 +90,13 @@ void FigureSolver::Solve(const PhysicsRules& stepRules) {
     Land(figure);
     NoteContacts(figure);
   }
-  // Only now, because a figure's node may hang below another's.
-  for (const Figure& figure : figures) figure.body->node().SetPosition(figure.shape.foot + figure.footToNode);
+  ++step;
+  // A figure may hang below another, whose node must be in place first.
+  for (const bool isHeld : {false, true}) {
+    for (const Figure& figure : figures) {
+      if (figure.isHeld == isHeld) MoveNode(figure);
+    }
+  }
   for (const Pair& pair : pairs) contacts->Note(*pair.first->proxy, *pair.second->proxy, pair.gap);
 
   figures.clear();
@@ -199,7 +211,7 @@ Vec3 FigureSolver::Sweep(const Figure& figure, const Vec3& to) const {
   if (figure.walls.count == 0) return to;
   Upright moving{figure.start, figure.shape.radius, figure.shape.height};
   const float longest = std::max(moving.radius * kSliceRadii, kShortestSlice);
-  const int slices = 1 + static_cast<int>(std::min(Distance(figure.start, to), 2 * kLongestStride) / longest);
+  const int slices = 1 + static_cast<int>(std::min(Distance(figure.start, to), kLongestSwing) / longest);
   const Vec3 slice = (to - figure.start) / static_cast<float>(slices);
   for (int i = 0; i < slices; ++i) {
     moving.foot += slice;
@@ -230,7 +242,14 @@ void FigureSolver::Land(Figure& figure) const {
   body.inward = footing ? footing->inward : kZero;
   foot.y = footing ? footing->height : foot.y - drop;
   if (footing) body.velocity.y = 0;
-  body.lastFoot = foot;
+}
+
+void FigureSolver::MoveNode(const Figure& figure) const {
+  Body& body = *figure.body;
+  body.node().SetPosition(figure.shape.foot + figure.footToNode);
+  body.lastStep = step;
+  body.lastFoot = figure.shape.foot;
+  body.lastLocalPosition = body.node().LocalPosition();
 }
 
 void FigureSolver::NoteContacts(const Figure& figure) {

@@ -44,6 +44,7 @@ class FigureSolver {
     Upright shape;  ///< Where it would like to end up.
     float lightness = 1;
     int layer = 0;
+    bool isHeld = false;  ///< Its node is below another body's.
     Body* body = nullptr;
     Proxy* proxy = nullptr;
     Vec3 footToNode = kZero;
@@ -69,11 +70,13 @@ class FigureSolver {
   Vec3 Sweep(const Figure& figure, const Vec3& to) const;
   bool IsSafeStep(const Figure& figure, const Vec3& to) const;
   void Land(Figure& figure) const;
+  void MoveNode(const Figure& figure) const;
   void NoteContacts(const Figure& figure);
 
   Scenery* scenery;
   ContactLog* contacts;
   const PhysicsRules* rules = nullptr;
+  std::int64_t step = 0;  ///< How many have been solved.
   std::vector<Figure> figures;
   std::vector<std::pair<float, Figure*>> westToEast;
   std::vector<Pair> pairs;

@@ -43,10 +43,7 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::AccelerateBodies() {
   const float gravity = Rules().gravity;
   for (Body* body : bodies) {
-    if (!body->IsFigure()) {
-      body->lastFoot.reset();
-      body->floor = nullptr;
-    }
+    if (!body->IsFigure()) body->floor = nullptr;
     if (body->IsKinematic()) continue;
     body->Accelerate(gravity);
     if (!body->IsFigure()) body->Fall();
