@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <memory_resource>
 
 #include "engine/base/WallClock.h"
 #include "engine/host/Screen.h"
@@ -21,11 +22,18 @@ constexpr float kShortestFlight = 0.1F;
 constexpr float kArrivalDistance = 0.01F;
 constexpr float kEveryFrame = 0;
 
+/// Holds what a tween's callback cannot carry itself, in recycled memory: every strike starts some of these tweens.
+template <class T>
+std::shared_ptr<T> Hold(T value) {
+  static std::pmr::unsynchronized_pool_resource pool;
+  return std::allocate_shared<T>(std::pmr::polymorphic_allocator<T>(&pool), std::move(value));
+}
+
 /// Repeats `step` until it returns false.
 TweenId RepeatWhile(const Object& owner, const Object& target, float interval, RepeatCallAction step) {
-  const auto id = std::make_shared<TweenId>();
-  const auto tick = [id, step = std::move(step)] {
-    if (!step()) Tween().Cancel(*id);
+  const auto id = Hold(kNoTween);
+  const auto tick = [id, step = Hold(std::move(step))] {
+    if (!(*step)()) Tween().Cancel(*id);
   };
   return *id = Tween().Every(owner, interval, tick).On(target);
 }
@@ -123,10 +131,11 @@ bool HasLeftScreen(const engine::Camera& camera, const Vec3& point) {
 TweenId Value(const Object& owner, float from, float to, float time, float timeInterval,
               Delegate<void(float)> callOnUpdate, Callback CompCallBack) {
   const float step = time > 0 ? std::abs((to - from) * timeInterval / time) : 0;
-  const auto throttled = [=, report = std::move(callOnUpdate), last = std::optional<float>()](float value) mutable {
+  const auto throttled = [=, report = Hold(std::move(callOnUpdate)),
+                          last = std::optional<float>()](float value) mutable {
     if (last && std::abs(value - *last) < step && std::abs(value - to) > kEndTolerance) return;
     last = value;
-    if (report) report(value);
+    if (*report) (*report)(value);
   };
   return Tween().Value(owner, from, to, time, throttled).OnComplete(std::move(CompCallBack));
 }
@@ -156,7 +165,7 @@ TweenId LoopCall(const Object& owner, const Object& obj, float timeInterval, Rep
                  bool firstCall) {
   if (!onUpdate) return kNoTween;
   // Shared, because the call at once and the later ones must see the same captured state.
-  const auto step = [shared = std::make_shared<RepeatCallAction>(std::move(onUpdate))] { return (*shared)(); };
+  const auto step = [shared = Hold(std::move(onUpdate))] { return (*shared)(); };
   const TweenId id = RepeatWhile(owner, obj, timeInterval, step);
   if (firstCall && !step()) Tween().Cancel(id);
   return id;
