@@ -47,5 +47,8 @@ vec4 Shade() {
   vec3 melt = mix(palette[1].rgb, palette[2].rgb, smoothstep(0.0, shore, depth));
   melt = mix(palette[0].rgb, melt, smoothstep(-0.16, 0.02 + 0.1 * heat + 0.03 * pulse, depth));
   vec3 plate = mix(palette[3].rgb, palette[4].rgb, smoothstep(0.0, 0.3, depth - shore) * (1.0 - 0.6 * heat));
-  return vec4(mix(melt, plate, smoothstep(-blur, blur, depth - shore)), 1.0);
+  vec3 sea = mix(melt, plate, smoothstep(-blur, blur, depth - shore));
+
+  // Far off, the pattern would only flicker and draw the eye.
+  return vec4(mix(sea, palette[2].rgb, clamp(haze * 1.5, 0.0, 0.8)), 1.0);
 }

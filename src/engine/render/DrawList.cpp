@@ -12,16 +12,18 @@ namespace {
 constexpr float kPixelTolerance = 1.15F;  ///< How far an outline may stray from the true shape.
 constexpr float kPoseReach = 2.5F;        ///< How far clips may take a figure, in radii of its rest.
 
-/// The world comes first, then the figures, then whatever is blended.
-int RankOf(const Material& material, bool isRigged) {
-  constexpr int kBlended = 1 << 20;
-  if (material.blend == Blend::Opaque) return (isRigged ? kBlended / 2 : 0) + material.order;
-  return kBlended + material.order * 2 + (material.blend == Blend::Additive ? 1 : 0);
+DrawList::Stage StageOf(const Material& material, bool isRigged) {
+  using enum DrawList::Stage;
+  if (material.blend != Blend::Opaque) return Blended;
+  if (material.shader) return Backdrop;
+  return isRigged ? Figures : World;
 }
 
 bool DrawsBefore(const DrawList::Item& a, const DrawList::Item& b) {
-  return std::tie(a.rank, a.material, a.mesh, a.slots, a.depth) <
-         std::tie(b.rank, b.material, b.mesh, b.slots, b.depth);
+  const auto key = [](const DrawList::Item& item) {
+    return std::tie(item.stage, item.order, item.material, item.mesh, item.slots, item.depth);
+  };
+  return key(a) < key(b);
 }
 
 }  // namespace
@@ -57,7 +59,6 @@ void DrawList::Add(const Model& model, const Mat4& toWorld) {
   }
   if (!isSeen) return;
   item.mesh = &model.mesh.Level(kPixelTolerance / (view.PixelsPerUnit(bounds) * scale));
-  item.isRigged = !model.mesh.Bones().empty();
   item.depth = Dot(bounds.centre - view.eye, view.rotation * kForward);
   AddSeen(model, item);
   Enclose(reach);
@@ -86,10 +87,11 @@ float DrawList::StoreMatrices(const Model& model, const Mat4& toWorld) {
 void DrawList::AddSeen(const Model& model, Item item) {
   const float depth = item.depth;
   const auto add = [&](const Material* material, GlMesh::Slots slots) {
-    if (material == nullptr || item.mesh->IsEmpty(slots)) return;
+    if (material == nullptr || item.mesh->IndexCount(slots) == 0) return;
     item.material = material;
     item.slots = slots;
-    item.rank = RankOf(*material, item.isRigged);
+    item.stage = StageOf(*material, !model.mesh.Bones().empty());
+    item.order = 2 * material->order + (material->blend == Blend::Additive ? 1 : 0);
     item.depth = material->blend == Blend::Opaque ? depth : -depth;
     seen.push_back(item);
   };

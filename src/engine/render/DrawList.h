@@ -23,6 +23,9 @@ class DrawList {
     const Poser* poser = nullptr;
   };
 
+  /// In drawing order. Only the world takes shadows: on figures, small and lively as they are, they read as dirt.
+  enum class Stage : std::uint8_t { Backdrop, World, Figures, Blended };
+
   /// One copy of a range of a mesh.
   struct Item {
     bool SharesCallWith(const Item& other) const {
@@ -32,8 +35,8 @@ class DrawList {
     const Material* material = nullptr;  ///< Null for a shadow.
     const GlMesh* mesh = nullptr;
     GlMesh::Slots slots = GlMesh::Slots::Both;
-    bool isRigged = false;
-    int rank = 0;  ///< Lower is drawn first.
+    Stage stage = Stage::World;
+    int order = 0;
     float depth = 0;
     GlMesh::Instance instance;
   };

@@ -55,9 +55,8 @@ void Renderer::DrawInUi(Node& root, const Mat4& worldToClip, float opacity) {
   if (list.Seen().empty()) return;
 
   list.Sort();
-  made.painter.Upload(list);
   made.targets.BeginOverlay(list.SeenLow(), list.SeenHigh());
-  made.painter.PaintSeen(list);
+  made.painter.Paint(list);
   made.targets.BlendOverlay(destination, opacity);
 }
 
@@ -78,11 +77,8 @@ void Renderer::DrawCamera(const Camera& camera) {
     list.Add({resources->skyDome, {sky.get(), sky.get()}}, aroundEye);
   }
   list.Sort();
-
-  resources->painter.Upload(list);
-  resources->painter.PaintShadows(list);
   resources->targets.BeginCamera();
-  resources->painter.PaintSeen(list);
+  resources->painter.Paint(list);
 }
 
 }  // namespace engine

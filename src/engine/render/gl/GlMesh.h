@@ -22,16 +22,14 @@ class GlMesh {
 
   explicit GlMesh(const MeshData& data);
 
-  bool IsEmpty(Slots slots) const { return IndexCount(slots) == 0; }
+  std::size_t IndexCount(Slots slots) const {
+    return (slots == Slots::Second ? 0 : firstSlotIndices) + (slots == Slots::First ? 0 : secondSlotIndices);
+  }
 
   /// Draws `count` copies, whose `Instance`s start at index `first` of the bound array buffer.
   void Draw(Slots slots, std::size_t first, std::size_t count) const;
 
  private:
-  std::size_t IndexCount(Slots slots) const {
-    return (slots == Slots::Second ? 0 : firstSlotIndices) + (slots == Slots::First ? 0 : secondSlotIndices);
-  }
-
   GlVertexArray vertexArray;
   GlBuffer vertices;
   GlBuffer indices;

@@ -27,6 +27,26 @@ GlPainter::GlPainter() {
   glActiveTexture(GL_TEXTURE0);
 }
 
+void GlPainter::Paint(const DrawList& list) {
+  Upload(list);
+  glEnable(GL_DEPTH_TEST);
+  glFrontFace(GL_CW);  // In a left-handed space, that is how an outward face looks.
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  const Items seen = list.Seen();
+  const auto backdropCount =
+      static_cast<std::size_t>(std::ranges::count(seen, DrawList::Stage::Backdrop, &DrawList::Item::stage));
+  const bool hasShadows = list.GetView().shadows.has_value();
+  PaintItems(seen.first(backdropCount), list.Shadows().size(), false);
+  if (hasShadows) PaintShadows(list.Shadows());
+  PaintItems(seen.subspan(backdropCount), list.Shadows().size() + backdropCount, hasShadows);
+
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+}
+
 void GlPainter::Upload(const DrawList& list) {
   const ViewUniforms view(list.GetView(), static_cast<float>(std::fmod(Time().Now(), kShaderClockPeriod)));
   Fill(GL_UNIFORM_BUFFER, viewBuffer, std::span(&view, 1), GL_STREAM_DRAW);
@@ -38,21 +58,6 @@ void GlPainter::Upload(const DrawList& list) {
   }
   Fill(GL_ARRAY_BUFFER, instanceBuffer, std::span(instances), GL_STREAM_DRAW);
   UploadMatrices(list.MatrixRows());
-}
-
-void GlPainter::PaintShadows(const DrawList& list) {
-  if (!list.GetView().shadows) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, *shadowFramebuffer);
-  glViewport(0, 0, View::kShadowMapSize, View::kShadowMapSize);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_CULL_FACE);
-  ProgramFor(SurfaceProgram::Features::DepthOnly()).Use();
-  Paint(list.Shadows(), 0, false);
-}
-
-void GlPainter::PaintSeen(const DrawList& list) {
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  Paint(list.Seen(), list.Shadows().size(), list.GetView().shadows.has_value());
 }
 
 void GlPainter::UploadMatrices(std::span<const Vec4> rows) {
@@ -70,23 +75,49 @@ void GlPainter::UploadMatrices(std::span<const Vec4> rows) {
   glActiveTexture(GL_TEXTURE0);
 }
 
-void GlPainter::Paint(std::span<const DrawList::Item> items, std::size_t firstInstance, bool hasShadows) {
-  glEnable(GL_DEPTH_TEST);
-  glFrontFace(GL_CW);  // In a left-handed space, that is how an outward face looks.
-  glBindBuffer(GL_ARRAY_BUFFER, *instanceBuffer);
+void GlPainter::PaintShadows(Items items) {
+  GLint framebuffer = 0;
+  std::array<GLint, 4> viewport{};
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_VIEWPORT, viewport.data());
+  glFlush();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, *shadowFramebuffer);
+  glViewport(0, 0, View::kShadowMapSize, View::kShadowMapSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_CULL_FACE);
+  ProgramFor(SurfaceProgram::Features::DepthOnly()).Use();
+  PaintItems(items, 0, false);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void GlPainter::PaintItems(Items items, std::size_t firstInstance, bool hasShadows) {
+  unflushedIndices = 0;
   for (std::size_t start = 0, end = 0; start < items.size(); start = end) {
     const DrawList::Item& item = items[start];
     while (end < items.size() && items[end].SharesCallWith(item)) ++end;
-    // The world is many pixels and a crowd is many vertices. A software rasteriser can work on both at once.
-    if (start > 0 && item.isRigged && !items[start - 1].isRigged) glFlush();
-    // Figures take no shadows: on something so small and lively they read as dirt, and a crowd draws faster without.
-    if (item.material) UseMaterial(*item.material, hasShadows && !item.isRigged);
-    item.mesh->Draw(item.slots, firstInstance + start, end - start);
+    if (item.material) UseMaterial(*item.material, hasShadows && item.stage == DrawList::Stage::World);
+    DrawCopies(item, firstInstance + start, end - start);
   }
-  glBindVertexArray(0);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+}
+
+void GlPainter::DrawCopies(const DrawList::Item& item, std::size_t firstInstance, std::size_t count) {
+  constexpr std::size_t kIndicesPerFlush = 45'000;
+  constexpr std::size_t kMostParts = 4;
+  const std::size_t indices = item.mesh->IndexCount(item.slots);
+  const std::size_t parts = std::min({1 + indices * count / kIndicesPerFlush, kMostParts, count});
+  for (std::size_t part = 0; part < parts; ++part) {
+    const std::size_t first = count * part / parts;
+    const std::size_t copies = count * (part + 1) / parts - first;
+    if (unflushedIndices + indices * copies > kIndicesPerFlush && item.material) {
+      glFlush();
+      unflushedIndices = 0;
+    }
+    item.mesh->Draw(item.slots, firstInstance + first, copies);
+    unflushedIndices += indices * copies;
+  }
 }
 
 void GlPainter::UseMaterial(const Material& material, bool isShadowed) {

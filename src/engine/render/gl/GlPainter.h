@@ -11,22 +11,25 @@ namespace engine {
 
 /// Turns a sorted draw list into draw calls: one for each run of like items. Every matrix of the view goes into one
 /// texture, where a vertex finds that of its bone, so rigged and rigid meshes are instanced the same way.
+///
+/// A software rasteriser handles vertices on the calling thread and pixels on others, but only once it is flushed.
+/// The painter keeps both busy: it hands over the backdrop (many pixels) before it makes the shadows (many vertices),
+/// and hands over a crowd in parts.
 class GlPainter {
  public:
   GlPainter();
 
-  /// Comes before painting the list.
-  void Upload(const DrawList& list);
-
-  /// Leaves its own framebuffer bound.
-  void PaintShadows(const DrawList& list);
-
-  /// Into the bound framebuffer.
-  void PaintSeen(const DrawList& list);
+  /// Paints into the bound framebuffer, whose depth the caller has cleared.
+  void Paint(const DrawList& list);
 
  private:
+  using Items = std::span<const DrawList::Item>;
+
+  void Upload(const DrawList& list);
   void UploadMatrices(std::span<const Vec4> rows);
-  void Paint(std::span<const DrawList::Item> items, std::size_t firstInstance, bool hasShadows);
+  void PaintShadows(Items items);
+  void PaintItems(Items items, std::size_t firstInstance, bool hasShadows);
+  void DrawCopies(const DrawList::Item& item, std::size_t firstInstance, std::size_t count);
   void UseMaterial(const Material& material, bool isShadowed);
   const SurfaceProgram& ProgramFor(const SurfaceProgram::Features& features);
 
@@ -36,6 +39,7 @@ class GlPainter {
   GlBuffer viewBuffer;
   GlTexture matrices;
   GLsizei matrixLines = 0;
+  std::size_t unflushedIndices = 0;
   GlTexture shadowMap;
   GlFramebuffer shadowFramebuffer;
 };
