@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "core/events/EventID.h"
+#include "data/progress/GameData.h"
 #include "driver/Arena.h"
 #include "engine/host/Screen.h"
+#include "engine/navigation/NavAgent.h"
 #include "gameplay/enemies/Enemy.h"
 #include "gameplay/enemies/EnemyAI.h"
 #include "gameplay/enemies/EnemyGenerator.h"
@@ -18,6 +21,8 @@ using namespace game;
 constexpr float kOrbitRadius = 3;
 constexpr float kLeadDegrees = 25;  ///< How far round the circle the finger aims ahead of the player.
 constexpr float kFullTilt = 120;    ///< Pixels.
+/// It touches nobody until the finger lifts, so the whole crowd stays on its feet.
+constexpr int kCannon = 5;
 constexpr int kColumns = 10;
 constexpr int kWarmUpFrames = 900;
 
@@ -46,6 +51,8 @@ Vec3 ZoneCentre() { return PushGameCtr::Singleton().GetLevelObj(1, 0)->Position(
 Chase::Chase(const engine::Options& options, int enemies)
     : driver(WithArena(options, enemies)), enemies(enemies), stickCentre(Vec2(engine::TheScreen().Size()) / 2.0F) {
   driver.WaitUntil([enemies] { return EnemyGenerator::Singleton().GetCurTotalEnemy() == enemies; }, 30);
+  GameData::Singleton().SetValue(EventID::DataCurWeaponId, kCannon);
+  Player::Singleton->CheckSwitchWeapon();
   driver.Wait(2);
   driver.Tap("touchBeginLoader");
   driver.Wait(0.5F);
@@ -60,6 +67,11 @@ void Chase::RunFrame() {
   const Vec3 goal = isOutside ? kZero : Yaw(Bearing(position) + kLeadDegrees) * kForward * kOrbitRadius;
   const Vec3 way = Normalized(goal - position);
   driver.Move(stickCentre + Vec2(way.x, -way.z) * kFullTilt);
+}
+
+int Chase::Walkers() {
+  const auto isWalking = [](const Ref<Enemy>& enemy) { return enemy->agent->IsOnMesh(); };
+  return static_cast<int>(std::ranges::count_if(EnemyGenerator::Singleton().Enemies(0), isWalking));
 }
 
 void Chase::Verify() const {

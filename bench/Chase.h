@@ -14,7 +14,9 @@ class Chase {
   /// One whole frame, without drawing.
   void RunFrame();
   void Draw() { driver.App().DrawOffscreen(); }
-  void Shot(const std::string& file) { driver.Shot(file); }
+
+  /// The enemies that are finding their way now, and not reeling from the player.
+  static int Walkers();
 
   /// Throws unless the battle is running and every enemy is alive and after the player.
   void Verify() const;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -95,5 +96,7 @@ double PeakMegabytes() {
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
+
+void ReturnFreeMemory() { malloc_trim(0); }
 
 }  // namespace bench

@@ -17,4 +17,7 @@ double WallMillis();
 double MillisSinceProcessStart();
 double PeakMegabytes();
 
+/// Between two games, so that what the first has freed does not count towards the peak of the second.
+void ReturnFreeMemory();
+
 }  // namespace bench

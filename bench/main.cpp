@@ -7,6 +7,7 @@
 
 #include "Chase.h"
 #include "Counters.h"
+#include "data/levels/LevelConfig.h"
 #include "gameplay/level/PushGameCtr.h"
 
 namespace bench {
@@ -82,6 +83,7 @@ void MeasureChases(const engine::Options& options) {
     Samples logic = TimeLogic(chase);
     Print("logic_us", logic.Median());
     Print("logic_p99_us", logic.Quantile(0.99));
+    Print("walkers", Chase::Walkers());
     MeasureDrawing(chase);
   }
   for (const int crowd : {kCrowd / 4, kCrowd * 2}) {
@@ -107,7 +109,8 @@ Samples TimeLevelBuilding(game::Driver& driver) {
   for (int level = 2; level <= kLevelsBuilt; ++level) {
     flow.curLevelId = level;
     timeFrames([&] { flow.NextStart(); });
-    for (int zone = 1; !flow.GetCurZoneName(zone).empty(); ++zone) timeFrames([&] { flow.LoadNextLevel(); });
+    const int zones = game::LevelConfig::GetSmallLevelCount(flow.levelItem);
+    for (int zone = 1; zone < zones; ++zone) timeFrames([&] { flow.LoadNextLevel(); });
   }
   return millis;
 }
@@ -130,6 +133,7 @@ void Run(engine::Options options) {
   options.seed = options.seed.value_or(1);
   options.home.clear();
   MeasureLoading(options);
+  ReturnFreeMemory();
   MeasureChases(options);
   Print("rss_mb", PeakMegabytes());
 }

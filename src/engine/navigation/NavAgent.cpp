@@ -46,27 +46,27 @@ void NavAgent::ResetPath() {
 
 void NavAgent::OnEnable() {
   body = node().Get<Body>();
-  Navigation& navigation = Service<Navigation>();
-  navigation.Add(*this);
-  route->Begin(navigation.Locate(node().Position()));
+  Service<Navigation>().Add(*this);
+  Relocate();
 }
 
 void NavAgent::OnDisable() {
   Service<Navigation>().Remove(*this);
-  ResetPath();
   isStopped = false;
   desired = chosen = velocity = kZero;
   if (body) body->SetWalk(kZero);
 }
 
+void NavAgent::Relocate() {
+  route->Begin(Service<Navigation>().Locate(node().Position()));
+  isPathPending = destination.has_value();
+}
+
 void NavAgent::Plan() {
   const Vec3 position = node().Position();
   desired = kZero;
-  if (!route->Follow(position)) {
-    route->Begin(Service<Navigation>().Locate(position));
-    isPathPending = destination.has_value();
-    if (!route->IsOnMesh()) return;
-  }
+  if (!route->Follow(position)) Relocate();
+  if (!route->IsOnMesh()) return;
   const Vec3 backToMesh = Flat(route->Position() - position);
   if (Length(backToMesh) > kCloseEnough) desired = backToMesh * kEagerness;
   if (destination) {

@@ -12,7 +12,7 @@ class Route;
 
 /// Walks the figure on its node to a destination over the nearest `NavSurface`, steering round other agents and turning
 /// the node to face its way. One that has been pushed off the mesh walks back onto it.
-/// Disabling an agent stops it and drops its destination.
+/// A disabled agent stands still, and sets off for its destination again when it is enabled.
 class NavAgent final : public Component {
  public:
   NavAgent();
@@ -44,6 +44,9 @@ class NavAgent final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  /// Finds itself on the nearest surface.
+  void Relocate();
 
   /// Works out `desired`.
   void Plan();

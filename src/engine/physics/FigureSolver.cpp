@@ -22,6 +22,8 @@ constexpr float kLongestSwing = 6;
 constexpr float kHardestPush = 7;
 /// Figures this far apart may yet be pushed together within the step.
 constexpr float kPairMargin = 0.1F;
+/// Anything gentler is a jostle, which moves a figure aside but hands on no speed: a ripple dies out in a few rows.
+constexpr float kLeastBlow = 1.5F;
 /// The share of the closing speed that comes back from another figure, and from a wall.
 constexpr float kFigureBounce = 0.4F;
 constexpr float kWallBounce = 0.25F;
@@ -175,7 +177,7 @@ void FigureSolver::Separate(Pair& pair) {
   second.shape.foot -= normal * (gap * (1 - firstShare));
 
   const float closing = Dot(first.body->velocity - second.body->velocity, normal);
-  if (closing <= 0) return;
+  if (closing < kLeastBlow) return;
   const Vec3 blow = normal * (closing * (1 + kFigureBounce));
   first.body->AddVelocity(-blow * firstShare);
   second.body->AddVelocity(blow * (1 - firstShare));

@@ -1,5 +1,6 @@
 #include "core/DebugTool.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
@@ -117,6 +118,7 @@ void Enemy::DestroySelf() {
   ActiveAI(false);
   state = EnemyState::dead;
   DisableAgent();
+  agent->ResetPath();
   ai->Reset();
   StopAnim();
   ResHelper::DestroyNodeNoRef(&node());

@@ -13,6 +13,7 @@ namespace {
 constexpr float kSpeedPerForce = 0.6F;
 /// An enemy that was knocked back is up this long before its "down" clip ends.
 constexpr float kEarlyRise = 0.5F;
+constexpr float kJoltSpeed = 1;
 // The slide from a knock-down volume that is a trigger.
 constexpr float kTripSpeed = 2;
 constexpr float kTripTime = 0.5F;
@@ -82,8 +83,8 @@ void Enemy::Bump(Enemy& other) {
   if (!isOtherKnocked && other.state != EnemyState::struggle && isDownExit) return;
   DisableAgent();
   state = other.state;
-  // The blow itself may be a step behind the touch. One who lies still wakes nobody, or a crowd would never get up.
-  if (other.body->Velocity() != kZero) body->WakeUp();
+  // The blow itself may be a step behind the touch. One who merely drifts wakes nobody, or a crowd would never get up.
+  if (isOtherKnocked && Length(other.body->Velocity()) > kJoltSpeed) body->WakeUp();
   const bool isKnown = std::ranges::find(triggerEnemys, Ref<Enemy>(other)) != triggerEnemys.end();
   if ((isOtherKnocked || !isDownExit) && !isKnown) triggerEnemys.emplace_back(other);
 }
