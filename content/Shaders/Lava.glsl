@@ -38,10 +38,9 @@ vec4 Shade() {
   vec2 tides = Swell(vec2(place.x * 0.047 + place.y * 0.021, place.y * 0.039 - place.x * 0.026) + time * 0.012);
   float heat = 0.5 + 0.25 * (tides.x + tides.y);
 
-  float churn = 1.0 - color.g;
-  float depth = DepthInCell(place * kCellsPerUnit) * (1.0 - 0.9 * churn * churn * (3.0 - 2.0 * churn));
+  float depth = DepthInCell(place * kCellsPerUnit) * (0.15 + 0.85 * color.g);
   float blur = 0.009 + abs(position.z - Eye().z) * 0.0008;
-  float shore = mix(0.05, 0.5, heat * heat);
+  float shore = mix(0.05, 0.5, heat * heat) + 0.8 * (1.0 - color.g) * (1.0 - color.g);
   float pulse = Swell(vec2(time * 0.3 + heat * 2.0)).x;
 
   vec3 melt = mix(palette[1].rgb, palette[2].rgb, smoothstep(0.0, shore, depth));

@@ -10,9 +10,9 @@ namespace {
 void UseGameCamera(game::PreviewOptions& options) {
   options.size = {540, 960};
   options.yaw = 0;
-  options.pitch = 47;
-  options.fieldOfView = 55;
-  options.distance = 15;
+  options.pitch = 43;
+  options.fieldOfView = 62;
+  options.distance = 14;
 }
 
 void UseMapCamera(game::PreviewOptions& options) {

@@ -43,7 +43,7 @@ class Camera final : public Component {
   int depth = 0;           ///< Higher is drawn later.
   LayerMask layers{~LayerMask::Of(kUiLayer).bits};
   Backdrop backdrop = Backdrop::Sky;
-  Color background = kBlack;  ///< Also shows below the horizon, and when there is no sky.
+  Color background = kBlack;  ///< Also shows when there is no sky.
 
  private:
   void OnEnable() override { seat.Take(*this); }

@@ -35,7 +35,7 @@ void Renderer::Draw() {
   const bool hasBackdrop = lowestSeen != cameras.rend();
   if (hasBackdrop) cameras.erase(cameras.begin(), std::next(lowestSeen).base());
 
-  made.targets.ClearScene(hasBackdrop ? cameras.front()->background : kBlack);
+  made.targets.ClearScene(hasBackdrop ? BackgroundOf(*cameras.front()) : kBlack);
   for (const Camera* camera : cameras) DrawCamera(*camera);
   made.targets.ResolveScene(destination);
 }
@@ -64,6 +64,10 @@ Renderer::Resources& Renderer::Prepared() {
   if (!resources) resources = std::make_unique<Resources>();
   resources->targets.Resize(TheScreen().Size());
   return *resources;
+}
+
+Color Renderer::BackgroundOf(const Camera& camera) const {
+  return sky && camera.backdrop == Camera::Backdrop::Sky ? fogColor : camera.background;
 }
 
 void Renderer::DrawCamera(const Camera& camera) {

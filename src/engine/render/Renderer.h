@@ -25,7 +25,7 @@ class Renderer {
   /// its scissor box. `worldToClip` is orthographic, with +y up and +z away from the viewer.
   void DrawInUi(Node& root, const Mat4& worldToClip, float opacity = 1);
 
-  /// Shows above the horizon, and gives the world its light. Without one there is a plain sun.
+  /// Shows above the horizon, with fog below, and gives the world its light. Without one there is a plain sun.
   Asset<Material> sky;
   Color fogColor = kWhite;
 
@@ -33,6 +33,7 @@ class Renderer {
   struct Resources;
 
   Resources& Prepared();
+  Color BackgroundOf(const Camera& camera) const;
   void DrawCamera(const Camera& camera);
 
   std::unique_ptr<Resources> resources;

@@ -70,7 +70,7 @@ void Light(vec3 n, float selfGlow) {
 
   // Shade deepens a colour rather than greying it, as in a painted toy. It is deepest where a form turns away,
   // which keeps the figures of a crowd apart.
-  vec3 shade = albedo * (albedo * 0.25 + 0.75) * ambient * (1.0 - min(RIM, 0.5) * 0.75 * edge);
+  vec3 shade = albedo * ambient * mix(vec3(1.0), albedo * vec3(0.62, 0.62, 0.8), 0.1 + min(RIM, 0.5) * 1.3 * edge * edge);
   sunlight = (albedo * (ambient + view.sun.rgb) - shade) * (sunny * (1.0 - selfGlow));
   color.rgb = mix(shade, albedo, selfGlow);
 
