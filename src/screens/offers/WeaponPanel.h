@@ -15,6 +15,11 @@ class WeaponPanel final : public Component {
   void OnWake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+  void FreeTrialBtn();
+  void GiveUpBtn();
+  void UnlockWeaponSuccess();
+  void Leave();
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 namespace game {
 
+struct t_weaponBean;
+
 /// The result of a level: its statistics and the progress towards the next weapon. A failure hands over to `LosePanel`.
 class GameEndWindow final : public BaseWindow {
  public:
@@ -17,10 +19,29 @@ class GameEndWindow final : public BaseWindow {
 
   void HandleMessage(int msgId, const Payload& para) override;
 
+  /// A win that skips the chest room when it earns a weapon, and offers to keep a weapon that was on trial.
+  void ShowWinWithOffers();
+  void Restart();
+  static void Resume();
+
+  /// The first weapon of the table that unlocks at `level` or later, or null.
+  static const t_weaponBean* FirstWeaponFrom(int level);
+
  private:
   void OnInit() override;
   void OnShown() override { isHaveShowFruit = false; }
   void OnHide() override;
+
+  void ShowWin();
+  void ShowFailure();
+  void ShowResult(const Handler<>& onBarFull);
+  void RefreshCoins() const;
+  void ShowWeaponProgress(int finishedLevel, const Handler<>& onBarFull);
+  void OpenWeaponOffer();
+  bool IsRouletteDue() const;
+
+  void NextGame();
+  void GoldFailNextGame();
 
   UIExport_GameEndWindowByName uis;
   bool isHaveShowFruit = false;  ///< A weapon was earned, so its offer takes the place of the roulette.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Basics.h"
+#include "screens/shop/ShopLocks.h"
 
 namespace game {
 
@@ -8,12 +8,17 @@ namespace game {
 class ShopPanel final : public Component {
  public:
   /// Each shows its sub-panel, and hides the other two.
-  void SelectShopWeapon();
-  void SelectShopSkin();
-  void SelectShopMotion();
+  void SelectShopWeapon() const { Select(*shopWeapon); }
+  void SelectShopSkin() const { Select(*shopSkin); }
+  void SelectShopMotion() const { Select(*shopMotion); }
+
+  Ref<ShopWeapon> shopWeapon;
+  Ref<ShopSkin> shopSkin;
+  Ref<ShopMotion> shopMotion;
 
  private:
   void OnWake() override;
+  void Select(const ShopLocks& chosen) const;
 };
 
 }  // namespace game
