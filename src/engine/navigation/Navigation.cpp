@@ -13,7 +13,7 @@ namespace {
 
 constexpr unsigned kStepsPerTurn = 4;
 constexpr std::size_t kMostNeighbours = 6;
-constexpr float kNeighbourRange = 1;
+constexpr float kNeighbourRange = 0.8F;
 constexpr float kLeastGap = 0.02F;
 constexpr std::size_t kUsualAgents = 512;
 /// Nearly every agent is found at the first reach; the second brings back one that was shoved onto a bridge.
@@ -63,60 +63,48 @@ std::optional<NavPoint> Navigation::Locate(const Vec3& position) const {
 
 void Navigation::Step() {
   ++step;
-  SortWalkers();
-  for (std::size_t i = 0; i < walkers.size(); ++i) {
-    if ((walkers[i].agent->turn + step) % kStepsPerTurn == 0) Steer(i);
+  grid.Reset(kNeighbourRange);
+  for (Walker& walker : walkers) {
+    walker.position = walker.agent->node().Position();
+    grid.Add(walker.position);
+  }
+  for (const Walker& walker : walkers) {
+    if ((walker.agent->turn + step) % kStepsPerTurn == 0) Steer(walker);
   }
   for (const Walker& walker : walkers) walker.agent->Walk();
 }
 
-// By insertion, because hardly anyone has overtaken anyone since the last step.
-void Navigation::SortWalkers() {
-  for (auto next = walkers.begin(); next != walkers.end(); ++next) {
-    next->position = next->agent->node().Position();
-    for (auto at = next; at != walkers.begin() && at->position.x < (at - 1)->position.x; --at)
-      std::iter_swap(at, at - 1);
-  }
-}
-
-void Navigation::Steer(std::size_t index) {
-  NavAgent& agent = *walkers[index].agent;
+void Navigation::Steer(const Walker& walker) {
+  NavAgent& agent = *walker.agent;
   agent.Plan();
   agent.chosen = agent.desired;
-  if (agent.desired == kZero || ShowNeighbours(index) == 0) return;
-  avoidance->sampleVelocityAdaptive(&walkers[index].position.x, agent.radius, agent.speed, &agent.velocity.x,
-                                    &agent.desired.x, &agent.chosen.x, &kAvoidance);
+  if (agent.desired == kZero || ShowNeighbours(walker) == 0) return;
+  avoidance->sampleVelocityAdaptive(&walker.position.x, agent.radius, agent.speed, &agent.velocity.x, &agent.desired.x,
+                                    &agent.chosen.x, &kAvoidance);
 }
 
 /// Makes the nearest agents the obstacles to avoid, and counts them.
-int Navigation::ShowNeighbours(std::size_t index) {
+int Navigation::ShowNeighbours(const Walker& walker) {
   struct Neighbour {
     float distanceSquared = kNeighbourRange * kNeighbourRange;
     const Walker* walker = nullptr;
   };
-  std::array<Neighbour, kMostNeighbours> nearest;
-  const Vec3& position = walkers[index].position;
-  // Keeps `nearest` in order. False once the walkers in this direction are all too far away.
-  const auto consider = [&](const Walker& other) {
-    const Vec3 between = other.position - position;
-    Neighbour candidate{Dot(between, between), &other};
-    if (candidate.distanceSquared >= nearest.back().distanceSquared) {
-      return between.x * between.x < nearest.back().distanceSquared;
-    }
-    for (Neighbour& held : nearest) {
+  std::array<Neighbour, kMostNeighbours> nearestFirst;
+  grid.ForEachNear(walker.position, [&](std::size_t index) {
+    const Vec3 between = walkers[index].position - walker.position;
+    Neighbour candidate{Dot(between, between), &walkers[index]};
+    if (candidate.distanceSquared >= nearestFirst.back().distanceSquared || candidate.walker == &walker) return;
+    for (Neighbour& held : nearestFirst) {
       if (candidate.distanceSquared < held.distanceSquared) std::swap(candidate, held);
     }
-    return true;
-  };
-  for (std::size_t east = index + 1; east < walkers.size() && consider(walkers[east]);) ++east;
-  for (std::size_t west = index; west > 0 && consider(walkers[west - 1]);) --west;
+  });
 
   avoidance->reset();
-  for (const Neighbour& neighbour : nearest) {
+  for (const Neighbour& neighbour : nearestFirst) {
     if (!neighbour.walker) break;
     const NavAgent& other = *neighbour.walker->agent;
     // Agents that overlap would match each other's velocity for ever, so to one another they never quite touch.
-    const float room = std::sqrt(neighbour.distanceSquared) - walkers[index].agent->radius - kLeastGap;
+    const float room = std::sqrt(neighbour.distanceSquared) - walker.agent->radius - kLeastGap;
     avoidance->addCircle(&neighbour.walker->position.x, std::min(other.radius, room), &other.velocity.x,
                          &other.desired.x);
   }

@@ -6,6 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Service.h"
+#include "engine/physics/NeighbourGrid.h"
 
 class dtObstacleAvoidanceQuery;
 
@@ -42,12 +43,12 @@ class Navigation {
   /// The nearest point of any surface, if one is within walking distance.
   std::optional<NavPoint> Locate(const Vec3& position) const;
 
-  void SortWalkers();
-  void Steer(std::size_t index);
-  int ShowNeighbours(std::size_t index);
+  void Steer(const Walker& walker);
+  int ShowNeighbours(const Walker& walker);
 
   std::vector<NavSurface*> surfaces;
-  std::vector<Walker> walkers;  ///< From west to east.
+  std::vector<Walker> walkers;
+  NeighbourGrid grid;
   std::unique_ptr<dtObstacleAvoidanceQuery> avoidance;
   unsigned nextTurn = 0;
   unsigned step = 0;

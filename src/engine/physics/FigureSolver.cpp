@@ -38,8 +38,10 @@ constexpr std::size_t kUsualFigures = 512;
 
 bool IsHeld(const Node& node) { return node.Parent() && node.Parent()->GetInParents<Body>(); }
 
-bool OverlapInHeight(const Upright& a, const Upright& b) {
-  return a.foot.y < b.foot.y + b.height && b.foot.y < a.foot.y + a.height;
+bool AreClose(const Upright& a, const Upright& b) {
+  const Vec3 between = Flat(b.foot - a.foot);
+  const float range = a.radius + b.radius + kPairMargin;
+  return Dot(between, between) <= range * range && a.foot.y < b.foot.y + b.height && b.foot.y < a.foot.y + a.height;
 }
 
 }  // namespace
@@ -51,7 +53,6 @@ void FigureSolver::Nearby::Add(Run& run, Proxy& proxy) {
 
 FigureSolver::FigureSolver(Scenery& scenery, ContactLog& contacts) : scenery(&scenery), contacts(&contacts) {
   figures.reserve(kUsualFigures);
-  westToEast.reserve(kUsualFigures);
   pairs.reserve(kUsualFigures * 4);
   for (Nearby* nearby : {&floors, &walls, &pushers, &triggers}) nearby->all.reserve(kUsualFigures * 2);
 }
@@ -146,19 +147,17 @@ void FigureSolver::LookAround(Figure& figure) {
 }
 
 void FigureSolver::FindPairs() {
-  westToEast.clear();
-  for (Figure& figure : figures) westToEast.emplace_back(figure.shape.foot.x - figure.shape.radius, &figure);
-  std::ranges::sort(westToEast);
-  for (auto west = westToEast.begin(); west != westToEast.end(); ++west) {
-    Figure& first = *west->second;
-    const float reach = first.shape.radius + kPairMargin;
-    for (auto east = west + 1; east != westToEast.end() && east->first < first.shape.foot.x + reach; ++east) {
-      Figure& second = *east->second;
-      const Vec3 between = Flat(second.shape.foot - first.shape.foot);
-      const float range = reach + second.shape.radius;
-      if (Dot(between, between) > range * range || !OverlapInHeight(first.shape, second.shape)) continue;
-      if (rules->Meet(first.layer, second.layer)) pairs.push_back({&first, &second, kPairMargin});
-    }
+  float widest = 0;
+  for (const Figure& figure : figures) widest = std::max(widest, figure.shape.radius);
+  grid.Reset(2 * widest + kPairMargin);
+  for (Figure& second : figures) {
+    grid.ForEachNear(second.shape.foot, [&](std::size_t earlier) {
+      Figure& first = figures[earlier];
+      if (AreClose(first.shape, second.shape) && rules->Meet(first.layer, second.layer)) {
+        pairs.push_back({&first, &second, kPairMargin});
+      }
+    });
+    grid.Add(second.shape.foot);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/NeighbourGrid.h"
 #include "engine/physics/Proxy.h"
 
 namespace engine {
@@ -78,7 +79,7 @@ class FigureSolver {
   const PhysicsRules* rules = nullptr;
   std::int64_t step = 0;  ///< How many have been solved.
   std::vector<Figure> figures;
-  std::vector<std::pair<float, Figure*>> westToEast;
+  NeighbourGrid grid;
   std::vector<Pair> pairs;
   Nearby floors, walls, pushers, triggers;
 };
