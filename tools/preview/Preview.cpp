@@ -26,7 +26,7 @@ Node& Show(const std::string& path, Node* parent = nullptr) {
   auto source = BuiltIn().TryLoad<Template>("Models/" + path);
   if (!source) source = BuiltIn().Load<Template>(path);
   Node* root = source ? source->InstantiateInactive(parent) : nullptr;
-  if (root == nullptr) throw FatalError(FirstFaults().back());
+  if (!root) throw FatalError(FirstFaults().back());
   for (Component* component : root->GetAllInChildren<Component>(Inactive::Include)) {
     if (std::ranges::find(kLooks, component->ClassName()) == kLooks.end()) component->DestroyNow();
   }
@@ -42,7 +42,7 @@ void AddBridge(Node& zone, const std::string& bridgePath, std::string_view zoneJ
 void AddEnemies(Node& zone) {
   for (const std::string_view name : {"enemyNode", "staticEnemyNode"}) {
     const Node* groups = zone.Find(name);
-    if (groups == nullptr) continue;
+    if (!groups) continue;
     for (const Node* group : groups->Children()) {
       for (Node* spawn : group->Children()) Show("Enemy/" + spawn->Name(), spawn);
     }
@@ -52,7 +52,7 @@ void AddEnemies(Node& zone) {
 void AddHeld(Node& subject, const std::string& request) {
   const std::size_t equals = request.find('=');
   Node* holder = subject.FindIf([&](const Node& node) { return node.Name() == request.substr(0, equals); });
-  if (holder == nullptr || equals == std::string::npos) throw FatalError("--hold: no node for " + request);
+  if (!holder || equals == std::string::npos) throw FatalError("--hold: no node for " + request);
   Show(request.substr(equals + 1), holder);
 }
 
@@ -122,7 +122,7 @@ class Studio {
   static float StartClip(Node& subject, const std::string& clip) {
     if (clip.empty()) return 1;
     auto* player = subject.GetInChildren<ClipPlayer>();
-    if (player == nullptr || player->Find(clip) == nullptr) throw FatalError(subject.Name() + " has no clip " + clip);
+    if (!player || !player->Find(clip)) throw FatalError(subject.Name() + " has no clip " + clip);
     player->Play(clip);
     player->Rewind();
     return player->Find(clip)->Length();

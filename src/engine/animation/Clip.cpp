@@ -59,7 +59,7 @@ const Clip* ClipSet::Find(std::string_view name) const {
 
 Clip ClipSet::Copy(const Content& name) const {
   const Clip* original = Find(name.AsText());
-  if (original == nullptr) name.Fail("no earlier clip has this name");
+  if (!original) name.Fail("no earlier clip has this name");
   return *original;
 }
 
@@ -90,7 +90,7 @@ void ClipSet::ReadVariants(std::string_view suffix, const Content& description) 
     Clip clip = Copy(original);
     clip.name += suffix;
     if (tracks) ReadTracks(*tracks, clip);
-    if (Find(clip.name) == nullptr) clips.push_back(std::move(clip));
+    if (!Find(clip.name)) clips.push_back(std::move(clip));
   }
 }
 

@@ -40,7 +40,7 @@ ClipState* ClipPlayer::Find(std::string_view name) const {
 
 bool ClipPlayer::CrossFade(std::string_view name, float seconds) {
   ClipState* state = Find(name.empty() ? defaultClip : name);
-  if (state == nullptr) {
+  if (!state) {
     Fault("{} has no clip \"{}\"", node().Path(), name);
     return false;
   }
@@ -100,7 +100,7 @@ void ClipPlayer::OnWake() {
   const std::vector<std::string>& targets = clips->Targets();
   for (std::size_t target = 0; target < targets.size(); ++target) {
     Node* moved = rig && rig->FindBone(targets[target]) ? nullptr : node().Find(targets[target]);
-    if (moved == nullptr) continue;
+    if (!moved) continue;
     movedNodes.push_back({moved, target, {moved->LocalPosition(), moved->LocalRotation(), moved->LocalScale()}});
   }
 }

@@ -21,9 +21,30 @@ DrawList::Stage StageOf(const Material& material, bool isRigged) {
 
 bool DrawsBefore(const DrawList::Item& a, const DrawList::Item& b) {
   const auto key = [](const DrawList::Item& item) {
-    return std::tie(item.stage, item.order, item.material, item.mesh, item.slots, item.depth);
+    return std::tie(item.stage, item.order, item.material, item.source, item.slots, item.level, item.depth);
   };
   return key(a) < key(b);
+}
+
+/// Gives each run of like items its level of detail. A short run takes the finer level of the run before it, where a
+/// few more triangles are cheaper than another call, and than making a level that is hardly used.
+void ChooseLevels(std::span<DrawList::Item> items) {
+  constexpr std::size_t kIndicesWorthACall = 3000;
+  const auto isSameThing = [](const DrawList::Item& a, const DrawList::Item& b) {
+    return a.material == b.material && a.source == b.source && a.slots == b.slots;
+  };
+  for (std::size_t start = 0, end = 0; start < items.size(); start = end) {
+    const DrawList::Item& first = items[start];
+    while (end < items.size() && isSameThing(items[end], first) && items[end].level == first.level) ++end;
+    const GlMesh* finer = start > 0 && isSameThing(items[start - 1], first) ? items[start - 1].mesh : nullptr;
+    const std::size_t copies = end - start;
+    const GlMesh* chosen = finer;
+    if (!finer || finer->IndexCount(first.slots) * copies > kIndicesWorthACall) {
+      chosen = &first.source->Level(first.level);
+      if (finer && finer->IndexCount(first.slots) == chosen->IndexCount(first.slots)) chosen = finer;
+    }
+    for (DrawList::Item& item : items.subspan(start, copies)) item.mesh = chosen;
+  }
 }
 
 }  // namespace
@@ -51,22 +72,25 @@ void DrawList::Add(const Model& model, const Mat4& toWorld) {
   if (!isSeen && !shades) return;
 
   Item item;
+  item.source = &model.mesh;
   item.instance = {model.color, StoreMatrices(model, toWorld)};
   if (shades) {
     constexpr float kShadowTolerance = 1.2F;  // In texels.
-    item.mesh = &model.mesh.Level(kShadowTolerance * view.shadows->texel / scale);
+    item.level = Mesh::LevelWithin(kShadowTolerance * view.shadows->texel / scale);
     shadows.push_back(item);
   }
   if (!isSeen) return;
-  item.mesh = &model.mesh.Level(kPixelTolerance / (view.PixelsPerUnit(bounds) * scale));
+  item.level = Mesh::LevelWithin(kPixelTolerance / (view.PixelsPerUnit(bounds) * scale));
   item.depth = Dot(bounds.centre - view.eye, view.rotation * kForward);
   AddSeen(model, item);
   Enclose(reach);
 }
 
 void DrawList::Sort() {
-  std::ranges::sort(seen, DrawsBefore);
-  std::ranges::sort(shadows, DrawsBefore);
+  for (std::vector<Item>* items : {&seen, &shadows}) {
+    std::ranges::sort(*items, DrawsBefore);
+    ChooseLevels(*items);
+  }
 }
 
 float DrawList::StoreMatrices(const Model& model, const Mat4& toWorld) {
@@ -87,7 +111,7 @@ float DrawList::StoreMatrices(const Model& model, const Mat4& toWorld) {
 void DrawList::AddSeen(const Model& model, Item item) {
   const float depth = item.depth;
   const auto add = [&](const Material* material, GlMesh::Slots slots) {
-    if (material == nullptr || item.mesh->IndexCount(slots) == 0) return;
+    if (!material) return;
     item.material = material;
     item.slots = slots;
     item.stage = StageOf(*material, !model.mesh.Bones().empty());

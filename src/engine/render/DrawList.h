@@ -33,7 +33,9 @@ class DrawList {
     }
 
     const Material* material = nullptr;  ///< Null for a shadow.
-    const GlMesh* mesh = nullptr;
+    const Mesh* source = nullptr;
+    std::size_t level = 0;         ///< The coarsest that will do.
+    const GlMesh* mesh = nullptr;  ///< Chosen by `Sort`.
     GlMesh::Slots slots = GlMesh::Slots::Both;
     Stage stage = Stage::World;
     int order = 0;

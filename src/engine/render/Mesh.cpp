@@ -92,9 +92,13 @@ MeshData Mesh::Tessellate(float tolerance) const {
   return data;
 }
 
-const GlMesh& Mesh::Level(float tolerance) const {
+std::size_t Mesh::LevelWithin(float tolerance) {
   std::size_t level = 0;
   while (level + 1 < kTolerances.size() && kTolerances[level + 1] <= tolerance) ++level;
+  return level;
+}
+
+const GlMesh& Mesh::Level(std::size_t level) const {
   if (!levels[level]) levels[level] = std::make_unique<GlMesh>(Tessellate(kTolerances[level]));
   return *levels[level];
 }

@@ -61,8 +61,11 @@ class Mesh {
 
   MeshData Tessellate(float tolerance) const;
 
-  /// The coarsest level of detail that stays within `tolerance`, ready to draw.
-  const GlMesh& Level(float tolerance) const;
+  /// The coarsest level of detail that stays within `tolerance`.
+  static std::size_t LevelWithin(float tolerance);
+
+  /// A level of detail, ready to draw.
+  const GlMesh& Level(std::size_t level) const;
 
  private:
   std::vector<Bone> bones;

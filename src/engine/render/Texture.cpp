@@ -34,7 +34,7 @@ void Texture::Bind() const {
   int width = 0;
   int height = 0;
   stbi_uc* pixels = stbi_load_from_memory(Bytes(file), static_cast<int>(file.size()), &width, &height, nullptr, 4);
-  if (pixels == nullptr) return;
+  if (!pixels) return;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   stbi_image_free(pixels);
   glGenerateMipmap(GL_TEXTURE_2D);

@@ -98,6 +98,7 @@ void GlPainter::PaintItems(Items items, std::size_t firstInstance, bool hasShado
   for (std::size_t start = 0, end = 0; start < items.size(); start = end) {
     const DrawList::Item& item = items[start];
     while (end < items.size() && items[end].SharesCallWith(item)) ++end;
+    if (item.mesh->IndexCount(item.slots) == 0) continue;
     if (item.material) UseMaterial(*item.material, hasShadows && item.stage == DrawList::Stage::World);
     DrawCopies(item, firstInstance + start, end - start);
   }
