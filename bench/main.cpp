@@ -74,7 +74,6 @@ void MeasureDrawing(Chase& chase) {
   Print("frame_p95_ms", millis.Quantile(0.95), 1);
   Print("draw_calls", drawCalls.Median());
   Print("allocations", allocations.Median());
-  Print("allocations_p99", allocations.Quantile(0.99));
 }
 
 void MeasureChases(const engine::Options& options) {
