@@ -7,7 +7,9 @@
 #include <filesystem>
 
 #include "core/TextParsing.h"
+#include "driver/Arena.h"
 #include "engine/host/Options.h"
+#include "support/EngineTest.h"
 #include "support/Process.h"
 
 namespace game {
@@ -178,6 +180,37 @@ TEST_F(WindowTest, TakesClicksAfterAResizeAndSavesWhenTheFocusGoes) {
   Do({"search", "--maxdepth", "0", "--name", "", "windowfocus"});
   EXPECT_TRUE(Eventually([this] { return HasSaved(); }));
   EXPECT_TRUE(HasLogged("app focus:False"));
+  EXPECT_FALSE(HasLogged("fault"));
+}
+
+TEST_F(WindowTest, ALevelIsWonWithTheMouse) {
+  // Rails hold the player in a lane, so nothing depends on how fast the machine is. The enemies wait on a ledge beside
+  // it.
+  const auto arena =
+      MakeArena(engine::TestOptions(home), R"([
+      {"base": "Kit/slab", "params": {"size": [3, 16]}},
+      {"base": "Kit/slab", "params": {"size": [1, 1.6]}, "position": [3.4, 0, 7.2]},
+      {"repeat": 2, "layer": "Wall", "position": ["= i * 2 - 1", 0, 0], "components": {"BoxCollider": {"size": [1, 3, 90]}}}])",
+                R"([{"name": "plain", "repeat": {"grid": [1, 2], "spacing": 0.5}, "position": [3.4, 0, 7.3]}])");
+  for (const auto& [path, text] : arena->files) home.Write("assets/" + path, text);
+  home.Write("settings.json", nlohmann::json{{"remoteAssetRoot", home / "assets"}}.dump());
+
+  StartGame();
+  ASSERT_TRUE(Eventually([this] { return HasLogged("load all"); })) << game->Errors();
+  const std::string window = FindWindow();
+  Do({"windowfocus", "--sync", window, "mousemove", "--window", window, "135", "240", "click", "1"});
+  const auto drag = [&](const std::string& right, const std::string& down, const std::string& seconds) {
+    Do({"mousemove", "--window", window, "135", "300", "mousedown", "1", "sleep", "0.1", "mousemove_relative", "--",
+        right, down, "sleep", seconds, "mouseup", "1", "sleep", "0.1"});
+  };
+  const auto hasWon = [this] { return HasLogged("通关大关"); };
+  ASSERT_TRUE(Eventually([&] {
+    drag("0", "-60", "2");
+    if (!hasWon()) drag("60", "0", "0.5");
+    return hasWon();
+  }));
+  EXPECT_TRUE(HasLogged("count:0 / 2"));
+  EXPECT_FALSE(HasLogged("player dead"));
   EXPECT_FALSE(HasLogged("fault"));
 }
 

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "driver/Driver.h"
-#include "gameplay/level/PushGameCtr.h"
+#include "engine/Application.h"
+#include "engine/content/Assets.h"
 
 namespace game {
 namespace {
@@ -15,11 +15,12 @@ constexpr std::string_view kZone = R"({{
                {{"name": "staticEnemyNode", "children": [{{"name": "crowd", "children": {}}}]}}]
 }})";
 
-std::string FirstZoneName(engine::Options options) {
+std::vector<std::string> ZonePaths(engine::Options options) {
   options.home.clear();
-  Driver driver(options);
-  driver.WaitUntil([] { return PushGameCtr::Singleton().levelItem.has_value(); }, 5);
-  return PushGameCtr::Singleton().GetCurZoneName(0);
+  const engine::Application application(options);
+  std::vector<std::string> paths = engine::BuiltIn().List("Models/level/", ".json");
+  std::erase_if(paths, [](const std::string& path) { return path.ends_with("Bridge"); });
+  return paths;
 }
 
 }  // namespace
@@ -27,7 +28,9 @@ std::string FirstZoneName(engine::Options options) {
 std::shared_ptr<engine::MemorySource> MakeArena(const engine::Options& options, std::string_view pieces,
                                                 std::string_view spawnNodes) {
   auto content = std::make_shared<engine::MemorySource>();
-  content->files["Models/level/" + FirstZoneName(options) + ".json"] = fmt::format(kZone, pieces, spawnNodes);
+  for (const std::string& path : ZonePaths(options)) {
+    content->files[path + ".json"] = fmt::format(kZone, pieces, spawnNodes);
+  }
   return content;
 }
 

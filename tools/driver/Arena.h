@@ -8,11 +8,11 @@
 
 namespace game {
 
-/// Content that puts a zone of one's own in the place of the first level's, for measuring and testing the real game in
+/// Content that puts a zone of one's own in the place of every other, for measuring and testing the real game in
 /// known surroundings. The zone's joints lie 16 apart along z, either side of its origin.
 ///
 /// `pieces` and `spawnNodes` are JSON lists of nodes: its floors, walls and traps, and where its enemies stand.
-/// No game may be running, because this starts one to look the level up.
+/// No game may be running, because this starts the engine to list the zones.
 std::shared_ptr<engine::MemorySource> MakeArena(const engine::Options& options, std::string_view pieces,
                                                 std::string_view spawnNodes);
 

@@ -161,6 +161,7 @@ class Enemy final : public Character {
   Ref<Collider> downVolume;               ///< That volume.
   std::vector<Ref<Enemy>> triggerEnemys;  ///< Knocked enemies that it touches.
   TweenId downTimer = kNoTween;
+  TweenId hitdownBackTimer = kNoTween;
 
   std::string dieEftName;
   Vec3 diePos = kZero;

@@ -109,6 +109,7 @@ void Enemy::ExitXifu() {
 void Enemy::HitBackSlope(const Vec3& direction, float force) {
   SetState(EnemyState::hitback);
   StayDownFor(GetAnimlength(RoleAnimName::down) - kEarlyRise);
+  Tween().Disarm(hitdownBackTimer);  // The slide from a knock-down would swallow the blow.
   AddForce(direction, force * kSpeedPerForce);
 }
 
@@ -120,10 +121,11 @@ void Enemy::HandleDown(Collider& volume, float force, float time) {
   StayDownFor(GetAnimlength(RoleAnimName::down));
   if (force <= 0 || time <= 0) return;
   const Vec3 velocity = Normalized(Flat(KnockBackDirection())) * force;
-  Tween()
-      .Value(*this, 1.0F, 0.0F, time, [this, velocity](float share) { body->SetVelocity(velocity * share); })
-      .SetEase(Ease::InCubic)
-      .On(node());
+  hitdownBackTimer =
+      Tween()
+          .Value(*this, 1.0F, 0.0F, time, [this, velocity](float share) { body->SetVelocity(velocity * share); })
+          .SetEase(Ease::InCubic)
+          .On(node());
 }
 
 void Enemy::StayDownFor(float seconds) {

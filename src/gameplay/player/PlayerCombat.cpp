@@ -71,7 +71,10 @@ void Player::HandleSkillEft(int skillId) const {
 
 bool Player::IsHitDownActive() { return !Singleton || Singleton->weapon->IsHitDownActive(); }
 
-void Player::ActiveXiFu(bool active) const { weapon->ActiveXiFu(active); }
+void Player::ActiveXiFu(bool active) const {
+  // A quick new touch must not suck back the enemies that a skill has only just fired off.
+  if (!active || (skillCD <= 0 && dragMoveAnim == DragMoveAnim::walk)) weapon->ActiveXiFu(active);
+}
 
 int Player::GetCurXifuCount() const { return weapon->GetCurXifuCount(); }
 

@@ -106,8 +106,6 @@ void Weapon::SetWeaponScale(float scale) const {
 }
 
 void Weapon::ActiveXiFu(bool active) {
-  // A quick new touch must not suck back the enemies that the strike has only just fired off.
-  if (active && skillAnimTimer != kNoTween) return;
   if (active && !normalSkillEft) normalSkillEft = ResHelper::CreateEft("effect_sweeper_in", kZero, normalEftNode.Get());
   SetActive(normalSkillEft, active);
   if (!xifuObj) return;

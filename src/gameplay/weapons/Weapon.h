@@ -27,7 +27,7 @@ class Weapon final : public Component {
   void Hide() const { SetShown(false); }
   void SetWeaponScale(float scale) const;
 
-  /// Switches the suction, which does not start while a skill plays. Switching it off lets go of every enemy that it
+  /// Switches the suction. Switching it off lets go of every enemy that it
   /// holds.
   void ActiveXiFu(bool active);
   int GetCurXifuCount() const { return xifuObj ? xifuObj->ChildCount() : 0; }

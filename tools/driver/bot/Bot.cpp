@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::string_view kStartControl = "touchBeginLoader";
 constexpr std::string_view kUltimateControl = "skillButton";
-constexpr float kStartTime = 2;
+constexpr int kStartAttempts = 5;  // The camera may be flying in, or a popup closing.
+constexpr float kStartTime = 0.4F;
 
 // The finger's distance from where it landed, in design units.
 constexpr float kFullDrag = 70;
@@ -53,11 +54,10 @@ void Bot::Play(float seconds) {
 }
 
 void Bot::TapToStart() const {
-  const auto canStart = [] { return Driver::State().FindControl(kStartControl) != nullptr; };
-  driver->WaitUntil([&] { return IsRunning() || canStart(); }, kStartTime);
-  if (IsRunning() || !canStart()) return;
-  driver->Tap(kStartControl);
-  driver->WaitUntil(IsRunning, kStartTime);
+  for (int attempt = 0; attempt < kStartAttempts && !IsRunning(); ++attempt) {
+    if (Driver::State().FindControl(kStartControl)) driver->Tap(kStartControl);
+    driver->WaitUntil(IsRunning, kStartTime);
+  }
 }
 
 void Bot::Act() {

@@ -1,0 +1,226 @@
+#include "core/events/EventID.h"
+#include "data/progress/GameData.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Viewport.h"
+#include "engine/ui/widgets/Stage.h"
+#include "gameplay/level/BridgeMono.h"
+#include "play/BattleTest.h"
+
+namespace game {
+namespace {
+
+// Generated levels, whose shape does not depend on the level table.
+constexpr int kThreeZones = 21;
+constexpr int kTrialLevel = 24;
+constexpr int kGoldLevel = 25;
+
+/// Out of sight of a player who keeps to the middle.
+constexpr std::string_view kBystanders = R"([{"name": "plain", "repeat": 3, "position": [5.5, 0, "= 7.5 - i / 2"]}])";
+constexpr std::string_view kFailureLog = "这里进行修改";
+
+class LevelFlow : public BattleTest {
+ protected:
+  /// Whether the way out of a sub-level is barred.
+  static bool IsShut(int index) {
+    for (const auto* door : Flow().GetLevelObj(Flow().curLevelId, 0)->Parent()->GetAllInChildren<EndDoorMono>()) {
+      if (door->levelIndex == index) return true;
+    }
+    return false;
+  }
+
+  void Fall() {
+    Place(Here() + Vec3(20, 0, 0));
+    ASSERT_TRUE(driver->WaitUntil([] { return Flow().state == BattleState::End; }, 1));
+  }
+
+  void Revive() {
+    TapWhenShown("ContinueBtn");
+    ASSERT_TRUE(driver->WaitUntil([] { return Flow().state == BattleState::Running; }, 2));
+  }
+
+  bool RunToTheWin() {
+    return RunUntil([] { return Flow().state == BattleState::End; }, 25) && State().player.state == "invalid";
+  }
+
+  static int SavedLevel() { return GameData::Singleton().GetValue(EventID::DataCurLevel); }
+};
+
+TEST_F(LevelFlow, TheBotWinsTheFirstFiveLevelsWithOneWeaponEach) {
+  for (int level = 1; level <= 5; ++level) {
+    SCOPED_TRACE(level);
+    Kill();
+    WriteSave({.level = level, .weapon = level});
+    Start();
+    driver->Wait(0.5F);
+    if (GameData::Singleton().isWeaponUIOpen) TapWhenShown("NoTryBtn");
+    driver->Play(150);
+    for (int lives = 2; lives > 0 && State().player.state == "dead"; --lives) {
+      Revive();
+      driver->Play(150);
+    }
+    EXPECT_EQ(State().player.state, "invalid");
+    EXPECT_EQ(State().player.weapon, level);
+    EXPECT_EQ(SavedLevel(), level + 1);
+  }
+}
+
+TEST_F(LevelFlow, TheSameSeedAndTouchesGiveTheSameGame) {
+  const auto play = [this, start = options.now](std::uint64_t seed) {
+    Kill();
+    options.seed = seed;
+    options.now = start;
+    WriteSave({.level = 2});
+    Start();
+    driver->Play(8);
+    std::string state = State().ToJson();
+    for (const Ref<Enemy>& enemy : EnemyGenerator::Singleton().Enemies(0)) {
+      state += fmt::format(" {} {}", enemy->node().Position().x, enemy->node().Position().z);
+    }
+    return state;
+  };
+  const std::string first = play(7);
+  EXPECT_EQ(play(7), first);
+  EXPECT_NE(play(8), first);
+}
+
+TEST_F(LevelFlow, TheDoorBarsTheWayUntilTheLastEnemyIsGoneAndShutsBehindThePlayer) {
+  Arrive({.level = kThreeZones}, kBystanders);
+  TapToStart();
+  Hero().SetUndeadTime(100);
+  EXPECT_FALSE(Flow().GetLevelObj(kThreeZones, 1));
+  Slay(2);
+  EXPECT_FALSE(RunUntil([] { return Here().z > 8.4F; }, 6));
+  EXPECT_GT(Here().z, 7.5F);
+  ASSERT_TRUE(Flow().GetLevelObj(kThreeZones, 1));
+  EXPECT_EQ(State().coins, 0);
+
+  Slay(1);
+  EXPECT_FALSE(IsShut(0));
+  EXPECT_TRUE(RunUntil([] { return Flow().GetLevelObj(kThreeZones, 2) != nullptr; }));
+  EXPECT_EQ(State().subLevel, 1);
+  EXPECT_EQ(State().enemies, 3);
+  EXPECT_GT(State().coins, 0);
+  EXPECT_TRUE(IsShut(0) && IsShut(1));
+  EXPECT_FALSE(Flow().GetLevelObj(kThreeZones, 0)->IsActive());
+  EXPECT_EQ(GameData::Singleton().GetValue(EventID::DataOneGameKillMonster), 3);
+}
+
+TEST_F(LevelFlow, ABridgeFromThePoolIsShutAndOneInThePoolCountsNothing) {
+  Arrive({.level = kThreeZones}, kBystanders);
+  for (const int kills : {3, 2, 1}) {
+    TapToStart();
+    ASSERT_TRUE(RunUntil([] { return Flow().GetLevelObj(kThreeZones, 1) != nullptr; }));
+    EXPECT_TRUE(IsShut(0));
+    Slay(kills);
+    EXPECT_EQ(IsShut(0), kills < 3);
+    EXPECT_EQ(GameData::Singleton().GetValue(EventID::DataOneGameKillMonster), kills);
+    Fall();
+    TapWhenShown("RestartBtn");
+  }
+}
+
+TEST_F(LevelFlow, ZonesWithoutEnemiesAreOpenAndTheWinnerDancesInView) {
+  Arrive({.level = kThreeZones});
+  TapToStart();
+  ASSERT_TRUE(RunToTheWin());
+  const Vec3 finish = Here();
+  driver->Wait(2);
+
+  EXPECT_EQ(SavedLevel(), kThreeZones + 1);
+  EXPECT_TRUE(State().Shows("GameEndWindow"));
+  EXPECT_LT(Distance(Here(), finish), 0.05F);
+  EXPECT_TRUE(Hero().anim->IsPlaying("dance_1"));
+  EXPECT_FALSE(Hero().weapon->weaponObj->IsActive());
+  EXPECT_LT(Hero().node().Forward().z, -0.99F);
+  const Vec2 onScreen = Vec2(engine::Camera::Main()->WorldToScreen(Here())) / Service<engine::Viewport>().WindowSize();
+  EXPECT_NEAR(onScreen.x, 0.5F, 0.02F);
+  EXPECT_NEAR(onScreen.y, 0.55F, 0.15F);
+}
+
+TEST_F(LevelFlow, EveryKindOfDeathShowsOneResultThatCanBeTouched) {
+  constexpr std::string_view kSpikes = R"({"layer": "Hazard", "position": [-4, 0, 0], "components":
+      {"BoxCollider": {"isTrigger": true}, "Bullet": {"attackType": "dead"}}})";
+  // A plain fall; a fall that reaches the kill volume before its second is up; and a trap.
+  Fight({.level = kThreeZones}, kBystanders, kSpikes);
+  int deaths = 0;
+  for (const Vec3& point : {Vec3(20, 0, 0), Vec3(20, -4, 0), Vec3(-4, 0, 0)}) {
+    SCOPED_TRACE(deaths);
+    Hero().CancelUndead();
+    Place(point);
+    driver->Wait(2.5F);
+    EXPECT_EQ(State().player.state, "dead");
+    EXPECT_EQ(log.Count(kFailureLog), ++deaths);
+    EXPECT_TRUE(engine::TheStage().IsTouchable());
+    Revive();
+  }
+
+  Place({-4, 0, 0});
+  driver->Wait(0.5F);
+  EXPECT_EQ(State().player.state, "idle") << "a revived player is invulnerable for a while";
+}
+
+TEST_F(LevelFlow, AContinueResumesTheSubLevelAndARestartWaitsForTheTap) {
+  Arrive({.level = kThreeZones}, kBystanders);
+  const Vec3 start = Here();
+  TapToStart();
+  Slay(3);
+  ASSERT_TRUE(RunUntil([] { return Flow().GetLevelObj(kThreeZones, 2) != nullptr; }));
+  Slay(1);
+  Hero().SetSafeAreaTarget(&Hero().node(), true);
+  Fall();
+  Revive();
+  driver->Wait(1);
+  EXPECT_EQ(State().subLevel, 1);
+  EXPECT_EQ(State().enemies, 2);
+  EXPECT_LT(Distance(Here(), {0, 0, 12.5F}), 0.1F);
+  EXPECT_FALSE(Hero().isInSafeArea || Hero().safeAreatarget);
+
+  Fall();
+  TapWhenShown("RestartBtn");
+  driver->Wait(1);
+  EXPECT_EQ(State().battle, "End");
+  EXPECT_EQ(State().subLevel, 0);
+  EXPECT_EQ(State().enemies, 3);
+  EXPECT_LT(Distance(Here(), start), 0.1F);
+  TapToStart();
+}
+
+TEST_F(LevelFlow, AGoldLevelAdvancesOnceHoweverItEnds) {
+  Arrive({.level = kGoldLevel});
+  TapToStart();
+  for (int death = 0; death < 2; ++death) {
+    Fall();
+    EXPECT_EQ(SavedLevel(), kGoldLevel + 1);
+    Revive();
+    EXPECT_EQ(State().level, kGoldLevel);
+  }
+  ASSERT_TRUE(RunToTheWin());
+  EXPECT_EQ(SavedLevel(), kGoldLevel + 1);
+  EXPECT_EQ(State().level, kGoldLevel + 1);
+  EXPECT_EQ(State().tickets, 1);
+
+  Arrive({.level = kGoldLevel});
+  TapToStart();
+  Fall();
+  TapWhenShown("RestartBtn");
+  EXPECT_EQ(State().level, kGoldLevel + 1);
+}
+
+TEST_F(LevelFlow, ATrialWeaponOutlastsARestartButNotTheLevel) {
+  Arrive({.level = kTrialLevel});
+  TapWhenShown("/TryBtn");
+  const int lent = GameData::Singleton().currentTryWeapon;
+  ASSERT_GT(lent, 1);
+  TapToStart();
+  Fall();
+  TapWhenShown("RestartBtn");
+  TapToStart();
+  EXPECT_EQ(State().player.weapon, lent);
+  ASSERT_TRUE(RunToTheWin());
+  EXPECT_EQ(State().player.weapon, 1);
+  EXPECT_FALSE(GameData::Singleton().IsUnlockWeapon(lent));
+}
+
+}  // namespace
+}  // namespace game
