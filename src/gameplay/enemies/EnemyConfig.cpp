@@ -14,6 +14,7 @@ void EnemyConfig::DeclareFields(Fields& fields) {
   fields.Add("slowDownSpeed", slowDownSpeed);
   fields.Add("highSpeeMonster", highSpeeMonster);
   fields.Add("dieEftName", dieEftName);
+  fields.Add("hitSound", hitSound);
   fields.Add("lostTargetDistance", lostTargetDistance);
 }
 

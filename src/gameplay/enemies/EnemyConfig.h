@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/Basics.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/content/Assets.h"
 
 namespace game {
 
@@ -17,6 +19,7 @@ class EnemyConfig final : public Component {
   float slowDownSpeed = 0;    ///< What it takes off the player's speed while it clings to the weapon.
   float highSpeeMonster = 0;  ///< Its speed, if above 0.
   std::string dieEftName = "effect_die_01";
+  engine::Asset<engine::AudioClip> hitSound;  ///< Heard when a blow sends it flying.
   int lostTargetDistance = kLeastLostTargetDistance;
 
  private:

@@ -1,8 +1,10 @@
 #include "data/progress/GameData.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Colliders.h"
 #include "gameplay/enemies/Enemy.h"
 #include "gameplay/enemies/EnemyAI.h"
+#include "gameplay/enemies/EnemyConfig.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/weapons/Bullet.h"
 
@@ -13,6 +15,7 @@ namespace {
 constexpr float kSpeedPerForce = 0.6F;
 /// An enemy that was knocked back is up this long before its "down" clip ends.
 constexpr float kEarlyRise = 0.5F;
+constexpr float kHitPitchSpread = 0.2F;
 constexpr float kJoltSpeed = 1;
 // The slide from a knock-down volume that is a trigger.
 constexpr float kTripSpeed = 2;
@@ -111,6 +114,8 @@ void Enemy::HitBackSlope(const Vec3& direction, float force) {
   StayDownFor(GetAnimlength(RoleAnimName::down) - kEarlyRise);
   Tween().Disarm(hitdownBackTimer);  // The slide from a knock-down would swallow the blow.
   AddForce(direction, force * kSpeedPerForce);
+  const EnemyConfig* config = node().Get<EnemyConfig>();
+  if (config) engine::Service<engine::Audio>().Play(config->hitSound, 1, kHitPitchSpread);
 }
 
 void Enemy::HandleDown(Collider& volume, float force, float time) {
