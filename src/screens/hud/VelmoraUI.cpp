@@ -50,14 +50,14 @@ void VelmoraUI::DeclareFields(Fields& fields) {
   fields.Require("restartButton", restartButton);
   fields.Require("weaponUnlockUICloseButton", weaponUnlockUICloseButton);
   fields.Require("shopBtn", shopBtn);
-  fields.Add("chest_Panel", chest_Panel);
-  fields.Add("winPanel", winPanel);
-  fields.Add("losePanel", losePanel);
-  fields.Add("weaponPanel", weaponPanel);
-  fields.Add("shopPanel", shopPanel);
-  fields.Add("skinUI", skinUI);
-  fields.Add("spinWindow", spinWindow);
-  fields.Add("fortuneWheelManager", fortuneWheelManager);
+  fields.Require("chest_Panel", chest_Panel);
+  fields.Require("winPanel", winPanel);
+  fields.Require("losePanel", losePanel);
+  fields.Require("weaponPanel", weaponPanel);
+  fields.Require("shopPanel", shopPanel);
+  fields.Require("skinUI", skinUI);
+  fields.Require("spinWindow", spinWindow);
+  fields.Require("fortuneWheelManager", fortuneWheelManager);
   fields.Add("isAbleToSkill", isAbleToSkill);
 }
 

@@ -61,7 +61,9 @@ void WeaponUnlockWindow::ShowModel() {
   nextWeapon = GameData::Singleton().GetNextUnlcokWeapon();
   VelmoraUI::instance->weaponPanel->nextWeapon = nextWeapon;
   if (!nextWeapon) return;
-  uis.root->At("nameTxt").SetText(GameDataManager::Instance().getLanguage(nextWeapon->m_name));
+  if (const t_languageBean* title = GameDataManager::Instance().t_languageContainer.GetBean(nextWeapon->m_name)) {
+    uis.root->At("nameTxt").SetText(title->m_en);
+  }
   LoadWeaponModel(RolePreview::ShowModelOf(*nextWeapon), RoleAnimName::idle, nextWeapon->m_anim);
 }
 

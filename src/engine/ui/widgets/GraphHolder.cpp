@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/GraphHolder.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
 #include "engine/ui/draw/Painter.h"
 
 namespace engine {
@@ -11,9 +12,15 @@ void GraphHolder::Dispose() {
   Widget::Dispose();
 }
 
+void GraphHolder::DeclareFields(Fields& fields) {
+  Widget::DeclareFields(fields);
+  fields.Add("turn", turn);
+}
+
 void GraphHolder::Host(Node& node) {
   Release();
   if (!mount) mount = Node::Create("GraphHolder");
+  mount->SetLocalRotation(turn);
   node.SetParent(mount.Get(), Keep::Local);
   node.Walk([this](Node& each) {
     formerLayers.emplace_back(each, each.Layer());

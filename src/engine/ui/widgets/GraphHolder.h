@@ -26,8 +26,10 @@ class GraphHolder final : public Widget {
   Node* Release();
 
  private:
+  void DeclareFields(Fields& fields) override;
   void Paint(Painter& painter, const Pen& pen) override;
 
+  Quat turn = kNoRotation;  ///< Of whatever it hosts, on top of its own rotation.
   Ref<Node> mount;
   std::vector<std::pair<Ref<Node>, int>> formerLayers;
 };

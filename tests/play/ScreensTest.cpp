@@ -1,0 +1,306 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/events/EventDispatcher.h"
+#include "core/services/ConfigManager.h"
+#include "data/progress/GameData.h"
+#include "engine/ui/canvas/CanvasButton.h"
+#include "engine/ui/canvas/CanvasText.h"
+#include "engine/ui/widgets/ProgressBar.h"
+#include "play/GameTest.h"
+#include "screens/hud/VelmoraUI.h"
+#include "support/LoopbackServer.h"
+#include "ui/UIManager.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+/// What follows a level: its result, the chest room and the offers.
+class Screens : public GameTest {
+ protected:
+  static constexpr Vec2 kOpenGround{270, 560};
+
+  static Node& OnCanvas(std::string_view path) { return VelmoraUI::instance->node().At(path); }
+  static Node& Chest(int index) { return OnCanvas("ChestPanel/center/bg/items_parent").Child(index); }
+  static bool CanTap(std::string_view control) { return State().FindControl(control) != nullptr; }
+  static engine::Widget& OnResult(const std::string& path) {
+    return *UIManager::Singleton().GetWindowChildByPath("GameEndWindow/" + path);
+  }
+
+  int LevelsBuilt() const { return log.Count("设置了技能UI"); }
+
+  void StartAt(const Save& save, bool isOldMode = true) {
+    Tune(fmt::format(R"({{"UseOldUnlockWeapon": {}}})", isOldMode));
+    WriteSave(save);
+    Start();
+  }
+
+  void StartPlay() {
+    if (CanTap("NoTryBtn")) TapWhenShown("NoTryBtn");
+    driver->Wait(1.2F);
+    TapWhenShown("touchBeginLoader");
+    driver->Wait(0.2F);
+    ASSERT_EQ(State().battle, "Running");
+  }
+
+  /// Skips the fighting.
+  void WinAtOnce(int earned = 0) {
+    StartPlay();
+    GameData::Singleton().AddGold(earned);
+    EventDispatcher::Singleton().DispatchEvent(EventLevelID::BigLevelPass, 0);
+    driver->RunFrame();
+  }
+
+  void PlayToWin() {
+    driver->Wait(1.2F);
+    driver->Play(200);
+    ASSERT_TRUE(WaitForWindow("GameEndWindow", 1));
+  }
+
+  void WalkIntoTheLava() {
+    driver->Down(kOpenGround);
+    driver->Move(kOpenGround - Vec2(100, 0));
+    driver->Move(kOpenGround - Vec2(250, 0));
+    const bool isLost = driver->WaitUntil([] { return CanTap("ContinueBtn"); }, 15);
+    driver->Up();
+    ASSERT_TRUE(isLost);
+  }
+
+  /// Taps the chest in that place, whatever its state.
+  void TapChest(int index) {
+    std::vector<Vec2> points;
+    for (const GameState::Control& control : State().controls) {
+      if (control.path.find("items_parent") != std::string::npos) points.push_back(control.point);
+    }
+    std::ranges::sort(points, {}, [](const Vec2& point) { return std::pair(std::round(point.y / 20), point.x); });
+    driver->Tap(points.at(index));
+  }
+
+  /// Returns how many there were.
+  int UseAllKeys() {
+    driver->Wait(0.6F);
+    int keys = 0;
+    while (Chest(8).Name() == "noad") TapChest(keys++);
+    return keys;
+  }
+
+  void PassThroughChestRoom() {
+    UseAllKeys();
+    TapWhenShown("give_up_btn");
+  }
+
+  /// Nothing that is left may stand between the player and the next fight.
+  void ExpectPlayableAt(int level) {
+    StartPlay();
+    EXPECT_EQ(State().level, level);
+    EXPECT_THAT(State().windows, ElementsAre("MainWindow", "OverWindow", "CommonWindow"));
+  }
+
+  void ExpectNoTouchStartsPlay() {
+    driver->Wait(1.5F);
+    for (const Vec2& point : {Vec2(6, 6), Vec2(534, 480), Vec2(6, 954), Vec2(270, 30)}) driver->Tap(point);
+    driver->Wait(0.3F);
+    EXPECT_NE(State().battle, "Running");
+    for (const char* control : {"touchBeginLoader", "shopBtn", "spinButton"}) EXPECT_FALSE(CanTap(control)) << control;
+  }
+};
+
+TEST_F(Screens, ANewPlayerGetsThroughTheFirstFourLevelsByTouchAlone) {
+  Start();
+  for (int level = 1; level <= 3; ++level) {
+    ASSERT_EQ(State().level, level);
+    const int before = State().coins;
+    ASSERT_NO_FATAL_FAILURE(PlayToWin());
+    ExpectNoTouchStartsPlay();
+    const int earned = State().coins - before;
+    EXPECT_GT(earned, 0);
+    TapWhenShown("DoubleRewardBtn");
+    EXPECT_EQ(State().coins, before + 2 * earned);
+    ExpectNoTouchStartsPlay();
+    PassThroughChestRoom();
+    EXPECT_EQ(State().Shows("WeaponUnlockWindow"), level == 3);
+  }
+  ExpectNoTouchStartsPlay();
+  TapWhenShown("GiveUpBtn");
+  EXPECT_EQ(State().player.weapon, 1);
+
+  ExpectNoTouchStartsPlay();
+  TapWhenShown("popup/TryBtn");
+  EXPECT_EQ(State().player.weapon, 2);
+  EXPECT_FALSE(GameData::Singleton().IsUnlockWeapon(2));
+
+  StartPlay();
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheLava());
+  EXPECT_FALSE(State().Shows("GameEndWindow"));
+  ExpectNoTouchStartsPlay();
+  TapWhenShown("ContinueBtn");
+  driver->Wait(0.6F);
+  EXPECT_EQ(State().battle, "Running");
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheLava());
+  TapWhenShown("LosePanel/RestartBtn");
+  ExpectPlayableAt(4);
+}
+
+TEST_F(Screens, EachShowingOfTheWinPanelTakesOneAnswer) {
+  StartAt({.coins = 100});
+  for (const auto& [first, gain] : {std::pair{"DoubleRewardBtn", 120}, {"NextTimeBtn", 60}}) {
+    const int before = State().coins;
+    WinAtOnce(60);
+    TapWhenShown(first);
+    driver->Tap("DoubleRewardBtn");
+    driver->Wait(0.3F);
+    EXPECT_EQ(State().coins, before + gain) << first;
+    PassThroughChestRoom();
+  }
+}
+
+TEST_F(Screens, NeitherASecondContinueNorARestartGetsInBeforeTheRevival) {
+  StartAt({});
+  StartPlay();
+  const Object listener;
+  int revivals = 0;
+  EventDispatcher::Singleton().AddListener(EventID::GameContinue, {&listener, [&revivals] { ++revivals; }});
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheLava());
+  driver->Wait(1);
+  for (const char* button : {"ContinueBtn", "ContinueBtn", "LosePanel/RestartBtn"}) driver->Tap(button);
+  driver->Wait(1);
+  EXPECT_EQ(revivals, 1);
+  EXPECT_EQ(LevelsBuilt(), 1);
+  EXPECT_EQ(State().battle, "Running");
+}
+
+TEST_F(Screens, TheBarFillsByOneLevelTowardsTheNextWeaponWhileThereIsOne) {
+  StartAt({.level = 8});
+  WinAtOnce();
+  const auto& bar = *OnResult("weaponProgress").As<engine::ProgressBar>();
+  EXPECT_EQ(bar.Max(), 4);
+  EXPECT_NEAR(bar.Value(), 1, 0.05);
+  driver->Wait(1.1F);
+  EXPECT_EQ(bar.Value(), 2);
+  EXPECT_FALSE(VelmoraUI::instance->isShouldOpenWeaponWindow);
+  Kill();
+
+  StartAt({.level = 17});
+  WinAtOnce();
+  EXPECT_FALSE(OnResult("weaponProgress").IsVisible());
+  EXPECT_TRUE(OnResult("comingSoonImage").IsVisible());
+}
+
+TEST_F(Screens, AnEarnedWeaponIsOfferedHoweverEarlyThePlayerLeaves) {
+  const struct {
+    bool isOldMode;
+    const char* answer;
+    bool getsIt;
+    int unlockIndex;
+  } cases[] = {
+      {true, "FreeTrialBtn", true, 0},
+      {true, "GiveUpBtn", false, 1},
+      {false, "FreeTrialBtn", true, 0},
+      {false, "GiveUpBtn", true, 1},
+  };
+  for (const auto& [isOldMode, answer, getsIt, unlockIndex] : cases) {
+    SCOPED_TRACE(fmt::format("{}, old mode {}", answer, isOldMode));
+    StartAt({.level = 6}, isOldMode);
+    WinAtOnce();
+    driver->Tap("NextTimeBtn");
+    PassThroughChestRoom();
+    TapWhenShown(answer);
+    EXPECT_EQ(State().Shows("FruitWindow"), !isOldMode);
+    if (!isOldMode) TapWhenShown("FruitWindow/Btn", 15);
+    ExpectPlayableAt(7);
+    EXPECT_EQ(State().player.weapon, getsIt ? 3 : 1);
+    EXPECT_EQ(GameData::Singleton().IsUnlockWeapon(3), getsIt);
+    EXPECT_EQ(GameData::Singleton().DataCurWeaponUnlockIndex, unlockIndex);
+    Kill();
+  }
+}
+
+TEST_F(Screens, OfTheOfferAndTheWheelTheLastToCloseStartsTheNextLevel) {
+  for (const bool isWheelFirst : {true, false}) {
+    StartAt({.level = 10});
+    WinAtOnce();
+    TapWhenShown("NextTimeBtn");
+    PassThroughChestRoom();
+    const int built = LevelsBuilt();
+    if (isWheelFirst) {
+      TapWhenShown("FortuneWheel/closeBtn");
+    } else {
+      // The wheel covers it, so no finger could.
+      OnCanvas("WeaponPanel/FreeTrialBtn").Require<engine::CanvasButton>().Click();
+    }
+    ExpectNoTouchStartsPlay();
+    EXPECT_EQ(LevelsBuilt(), built);
+    TapWhenShown(isWheelFirst ? "FreeTrialBtn" : "FortuneWheel/closeBtn");
+    ExpectPlayableAt(11);
+    EXPECT_EQ(LevelsBuilt(), built + 1);
+    EXPECT_EQ(State().player.weapon, 4);
+    Kill();
+  }
+}
+
+TEST_F(Screens, TheRouletteOfEveryFifthLevelComesBeforeTheChestsAndTheWheel) {
+  StartAt({.level = 20}, /*isOldMode=*/false);
+  WinAtOnce();
+  TapWhenShown("NextTimeBtn");
+  TapWhenShown("FruitWindow/Btn", 15);
+  PassThroughChestRoom();
+  TapWhenShown("FortuneWheel/closeBtn");
+  ExpectPlayableAt(21);
+}
+
+TEST_F(Screens, KeysComeInARoundOfFourVisits) {
+  StartAt({});
+  std::vector<int> keys;
+  for (int visit = 0; visit < 5; ++visit) {
+    VelmoraUI::instance->OpenChestWindow();
+    EXPECT_FALSE(CanTap("give_up_btn"));
+    keys.push_back(UseAllKeys());
+    TapWhenShown("give_up_btn");
+  }
+  EXPECT_THAT(keys, ElementsAre(3, 2, 2, 1, 3));
+}
+
+TEST_F(Screens, NineChestsHoldNinetyCoinsAndStayOpenWhenTappedBeforeTheirMarkers) {
+  const engine::LoopbackServer server(R"({"content":{"bannerConfig":{"isOpen":1}}})");
+  WriteSettings(fmt::format(R"({{"advertHost": "{}"}})", server.Host()));
+  Start();
+  ASSERT_TRUE(driver->WaitUntil(
+      [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return ConfigManager::Instance().CanIUse();
+      },
+      60));
+
+  VelmoraUI::instance->OpenChestWindow();
+  UseAllKeys();
+  TapChest(3);
+  EXPECT_FALSE(Chest(4).At("item_bg/ad_img").IsActive());
+  EXPECT_FALSE(CanTap("ad_btn"));
+  driver->Wait(0.6F);
+  EXPECT_TRUE(Chest(3).At("item").IsActive());
+  EXPECT_FALSE(Chest(3).At("item_bg/chest_img").IsActive());
+  EXPECT_FALSE(Chest(3).At("item_bg/ad_img").IsActive());
+  EXPECT_TRUE(Chest(4).At("item_bg/ad_img").IsActive());
+
+  // The keys do not add up.
+  TapWhenShown("ad_btn");
+  driver->Tap("ad_btn");
+  for (const int index : {0, 4, 5, 6}) {
+    EXPECT_EQ(Chest(8).Name(), "noad");
+    TapChest(index);
+  }
+  EXPECT_EQ(Chest(8).Name(), "ad");
+  for (const int index : {7, 8, 8}) TapChest(index);
+
+  int shown = 0;
+  for (int i = 0; i < 9; ++i) shown += std::stoi(Chest(i).At("item/item_num").Require<engine::CanvasText>().Text());
+  EXPECT_EQ(shown, 90);
+  EXPECT_EQ(State().coins, 90);
+}
+
+}  // namespace
+}  // namespace game
