@@ -132,7 +132,7 @@ void ParticleEmitter::Advance(float seconds) {
 void ParticleEmitter::EmitBursts() {
   if (clock < nextBurst) return;
   const auto age = static_cast<float>(clock - nextBurst);
-  for (int i = 0; i < burst; ++i) Emit(node().Position(), age);
+  for (int i = 0; i < std::min<int>(burst, kMostParticles); ++i) Emit(node().Position(), age);
   nextBurst += duration;
 }
 

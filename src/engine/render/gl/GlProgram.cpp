@@ -1,8 +1,9 @@
 #include "engine/render/gl/GlProgram.h"
 
 #include <array>
-#include <stdexcept>
 #include <string>
+
+#include "engine/base/Fault.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,8 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::
   std::array<char, 1024> log{};
   glGetProgramInfoLog(program, log.size(), nullptr, log.data());
   glDeleteProgram(program);
-  throw std::runtime_error(std::string(name) + ": " + complaints + log.data());
+  complaints += log.data();
+  throw FatalError(std::string(name) + ": " + complaints.substr(0, complaints.find('\n')));
 }
 
 }  // namespace engine

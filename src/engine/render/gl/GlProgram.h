@@ -9,7 +9,7 @@ namespace engine {
 /// A linked pair of GLSL ES 3.00 shaders. The sources come without their version line.
 class GlProgram {
  public:
-  /// Throws, with `name` and the compiler's message, when the sources are at fault.
+  /// Throws a `FatalError`, with `name` and the compiler's first complaint, when the sources are at fault.
   GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
   ~GlProgram() { glDeleteProgram(program); }
   GlProgram(const GlProgram&) = delete;

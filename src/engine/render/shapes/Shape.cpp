@@ -10,13 +10,15 @@ namespace {
 
 /// An outline moved inward, with its long edges divided. The number of points does not depend on the inset.
 std::vector<PathPoint> Ring(const std::vector<PathPoint>& outline, float inset, float longestEdge) {
+  constexpr float kMostSteps = 64;
   std::vector<PathPoint> ring;
   for (size_t i = 0; i < outline.size(); ++i) {
     const Vec2 position = outline[i].Inset(inset);
     ring.push_back({position, outline[i].normal});
     if (i + 1 == outline.size() || longestEdge <= 0.0F) continue;
     const PathPoint& next = outline[i + 1];
-    const int steps = static_cast<int>(std::ceil(glm::distance(outline[i].position, next.position) / longestEdge));
+    const float wanted = std::ceil(Distance(outline[i].position, next.position) / longestEdge);
+    const int steps = static_cast<int>(std::min(kMostSteps, wanted));
     for (int step = 1; step < steps; ++step) {
       const float share = static_cast<float>(step) / static_cast<float>(steps);
       ring.push_back({glm::mix(position, next.Inset(inset), share), glm::mix(outline[i].normal, next.normal, share)});
