@@ -43,7 +43,12 @@ View View::Of(const Camera& camera, const Lighting& lighting, const Color& fogCo
   view.focalLength = TheScreen().Size().y / 2 / camera.Aperture().y;
   view.lighting = lighting;
   view.fogColor = fogColor;
-  if (camera.shadowRange > 0) view.shadows = ShadowsAhead(camera, lighting.sunDirection);
+  if (camera.shadowRange > 0) {
+    constexpr float kWidestPlainTexel = 2;  // Pixels, in the middle of the shadowed patch.
+    view.shadows = ShadowsAhead(camera, lighting.sunDirection);
+    const float texelPixels = view.shadows->texel * view.focalLength / (camera.shadowRange / 2);
+    view.shadowFilter = texelPixels > kWidestPlainTexel ? ShadowFilter::FourTaps : ShadowFilter::OneTap;
+  }
   return view;
 }
 

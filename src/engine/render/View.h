@@ -24,6 +24,9 @@ class Frustum {
 
 /// One look at the scene: a camera's, or the UI's at a model.
 struct View {
+  /// How shadows are looked up: one tap is soft enough until the map's texels are several pixels wide.
+  enum class ShadowFilter { None, OneTap, FourTaps };
+
   /// What the sun sees.
   struct Shadows {
     Mat4 worldToClip;
@@ -45,6 +48,7 @@ struct View {
   Lighting lighting;
   Color fogColor;
   std::optional<Shadows> shadows;
+  ShadowFilter shadowFilter = ShadowFilter::None;
 };
 
 }  // namespace engine

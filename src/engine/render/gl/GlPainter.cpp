@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 
+constexpr View::ShadowFilter kUnshadowed = View::ShadowFilter::None;
 constexpr double kShaderClockPeriod = 3600;  ///< Seconds; a float that counts further makes motion jerky.
 
 void BindTexture(SurfaceProgram::TextureUnit unit, GLuint texture) {
@@ -36,10 +37,9 @@ void GlPainter::Paint(const DrawList& list) {
   const Items seen = list.Seen();
   const auto backdropCount =
       static_cast<std::size_t>(std::ranges::count(seen, DrawList::Stage::Backdrop, &DrawList::Item::stage));
-  const bool hasShadows = list.GetView().shadows.has_value();
-  PaintItems(seen.first(backdropCount), list.Shadows().size(), false);
-  if (hasShadows) PaintShadows(list.Shadows());
-  PaintItems(seen.subspan(backdropCount), list.Shadows().size() + backdropCount, hasShadows);
+  PaintItems(seen.first(backdropCount), list.Shadows().size(), kUnshadowed);
+  if (list.GetView().shadows) PaintShadows(list.Shadows());
+  PaintItems(seen.subspan(backdropCount), list.Shadows().size() + backdropCount, list.GetView().shadowFilter);
 
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
@@ -87,19 +87,19 @@ void GlPainter::PaintShadows(Items items) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_CULL_FACE);
   ProgramFor(SurfaceProgram::Features::DepthOnly()).Use();
-  PaintItems(items, 0, false);
+  PaintItems(items, 0, kUnshadowed);
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
-void GlPainter::PaintItems(Items items, std::size_t firstInstance, bool hasShadows) {
+void GlPainter::PaintItems(Items items, std::size_t firstInstance, View::ShadowFilter shadowFilter) {
   unflushedIndices = 0;
   for (std::size_t start = 0, end = 0; start < items.size(); start = end) {
     const DrawList::Item& item = items[start];
     while (end < items.size() && items[end].SharesCallWith(item)) ++end;
     if (item.mesh->IndexCount(item.slots) == 0) continue;
-    if (item.material) UseMaterial(*item.material, hasShadows && item.stage == DrawList::Stage::World);
+    if (item.material) UseMaterial(*item.material, item.stage == DrawList::Stage::World ? shadowFilter : kUnshadowed);
     DrawCopies(item, firstInstance + start, end - start);
   }
 }
@@ -121,8 +121,8 @@ void GlPainter::DrawCopies(const DrawList::Item& item, std::size_t firstInstance
   }
 }
 
-void GlPainter::UseMaterial(const Material& material, bool isShadowed) {
-  const SurfaceProgram& program = ProgramFor(SurfaceProgram::Features::Of(material, isShadowed));
+void GlPainter::UseMaterial(const Material& material, View::ShadowFilter shadowFilter) {
+  const SurfaceProgram& program = ProgramFor(SurfaceProgram::Features::Of(material, shadowFilter));
   program.Use();
   program.SetMaterial(material);
   const bool isOpaque = material.blend == Blend::Opaque;

@@ -28,9 +28,9 @@ class GlPainter {
   void Upload(const DrawList& list);
   void UploadMatrices(std::span<const Vec4> rows);
   void PaintShadows(Items items);
-  void PaintItems(Items items, std::size_t firstInstance, bool hasShadows);
+  void PaintItems(Items items, std::size_t firstInstance, View::ShadowFilter shadowFilter);
   void DrawCopies(const DrawList::Item& item, std::size_t firstInstance, std::size_t count);
-  void UseMaterial(const Material& material, bool isShadowed);
+  void UseMaterial(const Material& material, View::ShadowFilter shadowFilter);
   const SurfaceProgram& ProgramFor(const SurfaceProgram::Features& features);
 
   std::vector<std::unique_ptr<SurfaceProgram>> programs;

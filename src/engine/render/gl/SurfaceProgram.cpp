@@ -9,13 +9,22 @@ namespace engine {
 namespace {
 
 std::string Preamble(const SurfaceProgram::Features& features, std::string_view between) {
-  return fmt::format(
-      "#define DEPTH_ONLY {:d}\n#define LIT {:d}\n#define SHADOWED {:d}\n#define TEXTURED {:d}\n"
-      "#define DISSOLVES {:d}\n#define BLENDED {:d}\n#define OWN_SHADE {:d}\n#define BETWEEN {}\n"
-      "#define MATRIX_ROWS_PER_LINE {}.0\n#define PALETTE_SIZE {}\n{}{}",
-      features.depthOnly, features.lit, features.shadowed, features.textured, features.dissolves, features.blended,
-      features.shader != nullptr, between, SurfaceProgram::kMatrixRowsPerLine, Material::kPaletteSize, kSharedSource,
-      kVaryingSource);
+  std::string source = fmt::format("#define BETWEEN {}\n", between);
+  const auto define = [&source](std::string_view name, int value) {
+    source += fmt::format("#define {} {}\n", name, value);
+  };
+  define("DEPTH_ONLY", features.depthOnly);
+  define("LIT", features.lit);
+  define("SHADOWED", features.shadowFilter != View::ShadowFilter::None);
+  define("FOUR_TAPS", features.shadowFilter == View::ShadowFilter::FourTaps);
+  define("TEXTURED", features.textured);
+  define("DISSOLVES", features.dissolves);
+  define("BLENDED", features.blended);
+  define("OWN_SHADE", features.shader != nullptr);
+  define("MATRIX_ROWS_PER_LINE", SurfaceProgram::kMatrixRowsPerLine);
+  define("PALETTE_SIZE", Material::kPaletteSize);
+  define("SHADOW_MAP_SIZE", View::kShadowMapSize);
+  return source.append(kSharedSource).append(kVaryingSource);
 }
 
 std::string FragmentSource(const SurfaceProgram::Features& features) {
@@ -43,10 +52,10 @@ ViewUniforms::ViewUniforms(const View& view, float seconds)
       ramps(Ramp(view.lighting.glowHeights.y, view.lighting.glowHeights.x),
             Ramp(view.lighting.fogDistances.x, view.lighting.fogDistances.y)) {}
 
-SurfaceProgram::Features SurfaceProgram::Features::Of(const Material& material, bool isShadowed) {
+SurfaceProgram::Features SurfaceProgram::Features::Of(const Material& material, View::ShadowFilter shadowFilter) {
   const bool lit = material.lit && !material.shader;
   return {.lit = lit,
-          .shadowed = lit && isShadowed,
+          .shadowFilter = lit ? shadowFilter : View::ShadowFilter::None,
           .textured = material.texture != nullptr,
           .dissolves = material.cutoff.has_value(),
           .blended = material.blend != Blend::Opaque,

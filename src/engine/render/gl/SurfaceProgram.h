@@ -35,13 +35,13 @@ class SurfaceProgram {
   struct Features {
     /// For drawing the shadow map.
     static Features DepthOnly() { return {.depthOnly = true}; }
-    static Features Of(const Material& material, bool isShadowed);
+    static Features Of(const Material& material, View::ShadowFilter shadowFilter);
 
     bool operator==(const Features&) const = default;
 
     bool depthOnly = false;
     bool lit = false;
-    bool shadowed = false;
+    View::ShadowFilter shadowFilter = View::ShadowFilter::None;
     bool textured = false;
     bool dissolves = false;
     bool blended = false;

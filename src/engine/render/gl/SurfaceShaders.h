@@ -92,8 +92,8 @@ void Light(vec3 n, float selfGlow) {
 
 void main() {
   float row = firstRow + 3.0 * traits.x;
-  float line = floor((row + 0.5) / MATRIX_ROWS_PER_LINE);
-  ivec2 texel = ivec2(row - line * MATRIX_ROWS_PER_LINE, line);
+  float line = floor((row + 0.5) / float(MATRIX_ROWS_PER_LINE));
+  ivec2 texel = ivec2(row - line * float(MATRIX_ROWS_PER_LINE), line);
   vec4 x = texelFetch(matrices, texel, 0);
   vec4 y = texelFetch(matrices, texel + ivec2(1, 0), 0);
   vec4 z = texelFetch(matrices, texel + ivec2(2, 0), 0);
@@ -130,15 +130,26 @@ out vec4 pixel;
 vec3 FogColor() { return view.fog.rgb; }
 float Seconds() { return view.eye.w; }
 
+float Sunshine() {
+#if FOUR_TAPS
+  const vec3 a = vec3(0.9, 0.35, 0.0) / float(SHADOW_MAP_SIZE);
+  const vec3 b = vec3(-a.y, a.x, 0.0);
+  float open = 0.25 * (texture(shadowMap, inShadowMap + a) + texture(shadowMap, inShadowMap - a) +
+                       texture(shadowMap, inShadowMap + b) + texture(shadowMap, inShadowMap - b));
+#else
+  float open = texture(shadowMap, inShadowMap);
+#endif
+  vec2 offCentre = abs(inShadowMap.xy - 0.5);
+  return max(open, clamp(max(offCentre.x, offCentre.y) * 20.0 - 9.0, 0.0, 1.0));
+}
+
 #if OWN_SHADE
 vec4 Shade();
 #else
 vec4 Shade() {
   vec4 surface = color;
 #if SHADOWED
-  vec2 offCentre = abs(inShadowMap.xy - 0.5);
-  float beyondMap = clamp(max(offCentre.x, offCentre.y) * 20.0 - 9.0, 0.0, 1.0);
-  surface.rgb += sunlight * max(texture(shadowMap, inShadowMap), beyondMap);
+  surface.rgb += sunlight * Sunshine();
 #endif
 #if TEXTURED
   surface = surface * mix(vec4(1.0), texture(image, uv), tint) + vec4(sheen, 0.0);
