@@ -3,11 +3,7 @@
 // Where a mesh is darker than white, the crust melts away.
 
 const float kCellsPerUnit = 0.33;
-
-vec2 Jitter(vec2 cell) {
-  vec2 mixed = fract(cell * vec2(0.3183, 0.3679) + cell.yx * vec2(0.7071, 0.5772) + 0.13) * 23.0;
-  return fract(mixed * (mixed.yx + vec2(7.31, 3.97)));
-}
+const vec2 kCellStride = vec2(0.75488, 0.56984);  // Gives cells numbers that never fall into a pattern.
 
 // About -1 to 1, smooth, and cheaper than a sine.
 vec2 Swell(vec2 x) {
@@ -17,11 +13,13 @@ vec2 Swell(vec2 x) {
 
 // How far the point is inside its cell, with the cell's corners rounded off.
 float DepthInCell(vec2 point) {
-  vec2 cell = floor(point);
+  float cell = dot(floor(point), kCellStride);
+  vec2 toCorner = 0.1 - fract(point);
   vec3 nearest = vec3(8.0);
   for (int i = 0; i < 9; ++i) {
-    vec2 other = cell + vec2(i % 3 - 1, i / 3 - 1);
-    vec2 way = other + 0.1 + 0.8 * Jitter(other) - point;
+    vec2 over = vec2(i % 3 - 1, i / 3 - 1);
+    float seed = fract(cell + dot(over, kCellStride)) - 0.5;
+    vec2 way = toCorner + over + 0.8 * fract(seed * seed * vec2(93.0, 157.0));
     float far = dot(way, way);
     nearest = vec3(min(nearest.x, far), clamp(vec2(far), nearest.xy, nearest.yz));
   }
