@@ -66,18 +66,25 @@ std::vector<Vec3> PointsOf(Node& root) {
   return points;
 }
 
-/// Without points, as for an effect, it is the space that one usually fills.
-Sphere Enclose(const std::vector<Vec3>& points) {
-  if (points.empty()) return {{0, 0.6F, 0}, 1.5F};
+Vec3 MiddleOf(const std::vector<Vec3>& points) {
   Vec3 low = points.front();
   Vec3 high = low;
   for (const Vec3& point : points) {
     low = glm::min(low, point);
     high = glm::max(high, point);
   }
-  Sphere bounds{(low + high) / 2.0F};
-  for (const Vec3& point : points) bounds.radius = std::max(bounds.radius, Distance(point, bounds.centre));
-  return bounds;
+  return (low + high) / 2.0F;
+}
+
+/// How far from `target` the camera, turned as it is, must stand to see every point with room to spare.
+float DistanceToFit(const Camera& camera, const Vec3& target, const std::vector<Vec3>& points, float margin) {
+  float distance = camera.nearest;
+  for (const Vec3& point : points) {
+    const Vec3 seen = camera.node().DirectionToLocal(point - target);
+    const Vec2 needed = glm::abs(Vec2(seen)) * margin / camera.Aperture();
+    distance = std::max(distance, std::max(needed.x, needed.y) - seen.z);
+  }
+  return distance;
 }
 
 /// One running engine, in which subjects are pictured one after another.
@@ -101,7 +108,8 @@ class Studio {
       AddBridge(subject, "level/endBridge", "end", "start");
       AddEnemies(subject);
     }
-    const Sphere bounds = Enclose(PointsOf(subject));
+    std::vector<Vec3> points = PointsOf(subject);
+    if (points.empty()) points = {{-1.2F, 0, 0}, {1.2F, 1.2F, 0}};  // The room that an effect usually fills.
     if (!options.isZone && !options.isBare) AddFloor(subject);
 
     const float seconds = options.seconds.value_or(StartClip(subject, clip));
@@ -111,7 +119,7 @@ class Studio {
       const float due = seconds * (share + 0.5F / static_cast<float>(options.frames));
       app.RunFrame(kFixedStep);
       while (Time().Now() - start < due) app.RunFrame(kFixedStep);
-      Aim(bounds, options.yaw + options.turn * share);
+      Aim(points, options.yaw + options.turn * share);
       pictures.push_back(app.Screenshot());
     }
     subject.SetActive(false);
@@ -136,13 +144,12 @@ class Studio {
     floor->SetPosition({0, lowest, 0});
   }
 
-  void Aim(const Sphere& bounds, float yaw) {
-    constexpr float kMargin = 1.2F;
-    const Vec2 aperture = camera.Aperture();
-    const float distance = options.distance.value_or(kMargin * bounds.radius / std::min(aperture.x, aperture.y));
+  void Aim(const std::vector<Vec3>& points, float yaw) {
+    const float margin = options.isZone ? 1.03F : 1.4F;  // A figure needs room to move.
     const auto& given = options.target;
-    const Vec3 target = given ? Vec3((*given)[0], (*given)[1], (*given)[2]) : bounds.centre;
+    const Vec3 target = given ? Vec3((*given)[0], (*given)[1], (*given)[2]) : MiddleOf(points);
     camera.node().SetEuler({options.pitch, yaw, 0});
+    const float distance = options.distance.value_or(DistanceToFit(camera, target, points, margin));
     camera.node().SetPosition(target - camera.node().Forward() * distance);
     camera.shadowRange = 2.1F * distance;
   }
