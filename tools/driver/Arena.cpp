@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::string_view kZone = R"({{
   "base": "Kit/zone",
-  "params": {{"start": [0, 0, -8], "end": [0, 0, 8], "groups": ["staticEnemyNode/crowd"]}},
+  "params": {{"start": [0, 0, -8], "end": [0, 0, 8]}},
   "children": [{{"name": "ground", "children": {}}},
-               {{"name": "staticEnemyNode", "children": [{{"name": "crowd", "children": {}}}]}}]
+               {{"name": "staticEnemyNode", "children": [{{"name": "guards", "children": {}}}]}}]
 }})";
 
 std::vector<std::string> ZonePaths(engine::Options options) {

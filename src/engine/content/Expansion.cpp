@@ -50,6 +50,8 @@ int CountOf(const Json& value) {
   return static_cast<int>(count);
 }
 
+Vec2 Toward(float bearing) { return {std::sin(Radians(bearing)), std::cos(Radians(bearing))}; }
+
 std::vector<Copy> GridCopies(const Json& repeat) {
   const int columns = CountOf(repeat.at("grid").at(0));
   const int rows = CountOf(repeat.at("grid").at(1));
@@ -75,8 +77,22 @@ std::vector<Copy> RingCopies(const Json& repeat) {
   std::vector<Copy> copies;
   for (int i = 0; i < count; ++i) {
     const float angle = NumberOr(repeat, "from", 0) + arc * static_cast<float>(i) / static_cast<float>(gaps);
-    const Vec2 direction(std::sin(Radians(angle)), std::cos(Radians(angle)));
-    copies.push_back({{{"angle", NumberValue(angle)}}, direction * radius});
+    copies.push_back({{{"angle", NumberValue(angle)}}, Toward(angle) * radius});
+  }
+  return copies;
+}
+
+/// The seeds of a sunflower: evenly packed, and round at any count.
+std::vector<Copy> ClusterCopies(const Json& repeat) {
+  constexpr float kGoldenAngle = 137.50776F;
+  constexpr float kRadiusPerSpacing = 0.6F;
+  const float spread = NumberOf(repeat.at("spacing")) * kRadiusPerSpacing;
+
+  std::vector<Copy> copies(static_cast<std::size_t>(CountOf(repeat.at("cluster"))));
+  float i = 0;
+  for (Copy& copy : copies) {
+    copy.offset = Toward(i * kGoldenAngle) * (spread * std::sqrt(i + 0.5F));
+    ++i;
   }
   return copies;
 }
@@ -85,6 +101,7 @@ std::vector<Copy> Copies(const Json& repeat) {
   if (!repeat.is_object()) return std::vector<Copy>(static_cast<std::size_t>(CountOf(repeat)));
   if (repeat.contains("grid")) return GridCopies(repeat);
   if (repeat.contains("ring")) return RingCopies(repeat);
+  if (repeat.contains("cluster")) return ClusterCopies(repeat);
 
   std::vector<Copy> copies;
   for (const Json& item : repeat.at("each")) copies.emplace_back().parameters[repeat.value("as", "item")] = item;
