@@ -90,7 +90,7 @@ TEST_F(LevelFlow, TheDoorBarsTheWayUntilTheLastEnemyIsGoneAndShutsBehindThePlaye
   Hero().SetUndeadTime(100);
   EXPECT_FALSE(Flow().GetLevelObj(kThreeZones, 1));
   Slay(2);
-  EXPECT_FALSE(RunUntil([] { return Here().z > 8.4F; }, 6));
+  EXPECT_FALSE(RunUntil([] { return Here().z > 8; }, 6));
   EXPECT_GT(Here().z, 7.5F);
   ASSERT_TRUE(Flow().GetLevelObj(kThreeZones, 1));
   EXPECT_EQ(State().coins, 0);
@@ -104,6 +104,14 @@ TEST_F(LevelFlow, TheDoorBarsTheWayUntilTheLastEnemyIsGoneAndShutsBehindThePlaye
   EXPECT_TRUE(IsShut(0) && IsShut(1));
   EXPECT_FALSE(Flow().GetLevelObj(kThreeZones, 0)->IsActive());
   EXPECT_EQ(GameData::Singleton().GetValue(EventID::DataOneGameKillMonster), 3);
+}
+
+TEST_F(LevelFlow, ACrowdThrownAtTheDoorGoesOverIt) {
+  Fight({}, R"([{"name": "plain", "repeat": {"grid": [5, 3], "spacing": 0.5}, "position": [0, 0, 6]}])");
+  Place({0, 0, 3.5F});
+  driver->Tap(kOpenGround);
+  driver->Wait(2);
+  EXPECT_LE(State().enemies, 3);
 }
 
 TEST_F(LevelFlow, ABridgeFromThePoolIsShutAndOneInThePoolCountsNothing) {

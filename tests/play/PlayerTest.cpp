@@ -31,12 +31,11 @@ class Playing : public BattleTest {
   void Strike() { driver->Tap(kOpenGround); }
   void Ultimate() { driver->Tap("skillButton"); }
 
-  /// Volumes and pivots that are out of the pool. The parts of the weapon in hand do not count.
+  /// Volumes and pivots that are out of the pool. The one that is a part of the weapon does not count.
   static int ThingsOut() {
     int count = 0;
     engine::TheScene().Root().Walk([&count](const Node& each) {
-      const bool isPart = each.Parent() && each.Parent()->Name() == "weaponInfo" && each.Name() == "hitdownObj";
-      if (each.IsActive() && !isPart && (each.Has<Bullet>() || each.Name() == "EmptyObj")) ++count;
+      if (each.IsActive() && each.Name() != "hitdownObj" && (each.Has<Bullet>() || each.Name() == "EmptyObj")) ++count;
     });
     return count;
   }

@@ -25,7 +25,6 @@ constexpr float kLongestSlide = 14;
 constexpr float kProbeReach = 0.25F;
 constexpr Vec3 kBodyHalfSize{0.2F, 0.3F, 0.2F};
 constexpr float kBodyHeight = 0.6F;
-constexpr engine::LayerMask kObstacles = kGroundMask | engine::LayerMask::Of(0) | engine::LayerMask::Of(15);
 
 // What a unit of way costs beyond 1.
 constexpr float kRimCost = 14;
@@ -35,6 +34,8 @@ constexpr float kBrittleCost = 4;
 constexpr float kCrumblingCost = 10;
 constexpr float kTrapCost = 8;
 constexpr float kDeathCost = 2000;
+
+engine::LayerMask MaskOf(std::string_view layer) { return engine::LayerMask::Of(engine::LayerNamed(layer)); }
 
 }  // namespace
 
@@ -59,7 +60,8 @@ float Floor::StillFor() const {
   return ferry ? ferry->WaitLeft() : mover->Require<RotateBridge>().WaitLeft();
 }
 
-Terrain::Terrain(Node& zone, const Vec3& from) {
+Terrain::Terrain(Node& zone, const Vec3& from)
+    : walls(kGroundMask | MaskOf("Wall") | MaskOf("Default")), doors(MaskOf("Door")) {
   const Vec3 start = zone.At("start").Position();
   const Vec3 end = zone.At("end").Position();
   origin = Flat(glm::min(glm::min(start, end) - kMargin, from - kOne));
@@ -86,8 +88,12 @@ void Terrain::Probe(int index) {
   cell.hasFloor = floor.has_value();
   cell.isBrittle = floor && floor->isBrittle;
   cell.isCrumbling = floor && floor->isCrumbling;
-  cell.isWall = Service<engine::Physics>().CheckBox(PointOf(index) + kUp * kBodyHeight, kBodyHalfSize, kObstacles);
-  cell.isVolatile = cell.isVolatile || cell.isWall || cell.isBrittle;
+  const auto holds = [&](engine::LayerMask mask) {
+    return Service<engine::Physics>().CheckBox(PointOf(index) + kUp * kBodyHeight, kBodyHalfSize, mask);
+  };
+  cell.isWall = holds(walls);
+  cell.isDoor = holds(doors);
+  cell.isVolatile = cell.isVolatile || cell.isDoor || cell.isWall || cell.isBrittle;
 }
 
 /// A ferry's lane is all its way. A swing bridge's is only where it rests: it can be left nowhere else.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Basics.h"
+#include "engine/scene/Layers.h"
 
 namespace game {
 
@@ -48,10 +49,11 @@ class Terrain {
 
  private:
   struct Cell {
-    bool IsOpen() const { return (hasFloor || isLane) && !isWall; }
+    bool IsOpen() const { return (hasFloor || isLane) && !isWall && !isDoor; }
 
     bool hasFloor = false;
     bool isWall = false;
+    bool isDoor = false;  ///< No wall to an enemy.
     bool isBrittle = false;
     bool isCrumbling = false;
     bool isLane = false;      ///< A moving bridge will bring a floor here.
@@ -74,6 +76,8 @@ class Terrain {
   const Cell& CellAt(int index) const { return cells[static_cast<std::size_t>(index)]; }
   int CellCount() const { return static_cast<int>(cells.size()); }
 
+  engine::LayerMask walls;
+  engine::LayerMask doors;
   Vec3 origin;
   int columns = 0;
   int rows = 0;
