@@ -161,7 +161,8 @@ TEST_F(Playing, TheBlowerDoesNotSuckBackWhatItHasJustFired) {
   driver->Up();
   driver->Wait(0.05F);
   Drag({0, 4}, 0.8F);
-  EXPECT_GT(Foe().node().Position().z, 5);
+  driver->Wait(0.7F);
+  EXPECT_EQ(State().enemies, 0);
 }
 
 TEST_F(Playing, ASkillThatIsReplacedOrCutShortGivesEverythingBack) {
