@@ -255,31 +255,28 @@ TEST_F(Enemies, ComeThroughABrawlWithAnyWeaponInsideTheWallsAndOnTheirFeet) {
   }
 }
 
-TEST_F(Enemies, RideAFerryAndWalkOnAtTheFarSide) {
-  Enter(R"([{"base": "Kit/slab", "params": {"size": [8, 5]}, "position": [0, 0, -5.5]},
-            {"base": "Kit/slab", "params": {"size": [8, 5]}, "position": [0, 0, 5.5]},
-            {"name": "north", "position": [0, 0, 2]}, {"name": "south", "position": [0, 0, -2]},
-            {"base": "Kit/slab", "params": {"size": [3, 2]}, "components": {"BridgeSetParent": {}, "MoveBridgeMono":
-              {"startNode": "../north", "endNode": "../south", "surface": "..", "interval": 3}}}])",
-        R"([{"name": "plain", "repeat": {"grid": [4, 3], "spacing": 0.6}, "position": [0, 0, 5]}])", {3, 0, 3.5F});
-  driver->Wait(1);
-  Hero().node().SetPosition({0, 0, -6});
-  const auto hasLanded = [](const Ref<Enemy>& enemy) { return IsWalking(enemy) && At(enemy).z < -3.5F; };
-  EXPECT_TRUE(driver->WaitUntil([&] { return std::ranges::all_of(all, hasLanded); }, 40));
-  EXPECT_EQ(Count(EnemyState::move), 12);
-}
-
-TEST_F(Enemies, CrossABridgeThatTurns) {
-  Enter(R"([{"base": "Kit/slab", "params": {"size": [8, 5]}, "position": [0, 0, -5.5]},
-            {"base": "Kit/slab", "params": {"size": [8, 5]}, "position": [0, 0, 5.5]},
-            {"base": "Kit/slab", "params": {"size": [6, 1.6]}, "components": {"BridgeSetParent": {},
-              "RotateBridge": {"rotateTime": 2, "interval": 5}}}])",
-        R"([{"name": "plain", "repeat": {"grid": [4, 3], "spacing": 0.6}, "position": [0, 0, 5]}])", {3, 0, 3.5F});
-  driver->Wait(1);
-  Hero().node().SetPosition({0, 0, -6});
-  const auto hasLanded = [](const Ref<Enemy>& enemy) { return IsWalking(enemy) && At(enemy).z < -3.5F; };
-  EXPECT_TRUE(driver->WaitUntil([&] { return std::ranges::all_of(all, hasLanded); }, 50));
-  EXPECT_EQ(Count(EnemyState::move), 12);
+TEST_F(Enemies, RideAFerryOrASwingBridgeWithoutAStumbleAndWalkOnAtTheFarSide) {
+  for (const char* bridge : {R"("params": {"size": [3, 2]}, "components": {"BridgeSetParent": {}, "MoveBridgeMono":
+                                {"startNode": "../north", "endNode": "../south", "surface": "..", "interval": 3}})",
+                             R"("params": {"size": [6, 1.6]}, "components": {"BridgeSetParent": {}, "RotateBridge":
+                                {"rotateTime": 2, "interval": 5}})"}) {
+    SCOPED_TRACE(bridge);
+    const std::string pieces = fmt::format(R"([
+      {{"base": "Kit/slab", "params": {{"size": [8, 5]}}, "repeat": {{"grid": [1, 2], "spacing": 11}}}},
+      {{"name": "north", "position": [0, 0, 2]}}, {{"name": "south", "position": [0, 0, -2]}},
+      {{"base": "Kit/slab", {}}}])",
+                                           bridge);
+    log.lines.clear();
+    Enter(pieces, R"([{"name": "= i % 2 == 0 ? 'plain' : 'fast'", "repeat": {"grid": [5, 4], "spacing": 0.6},
+                       "position": [0, 0, 5]}])",
+          {3, 0, 3.5F});
+    driver->Wait(1);
+    Hero().node().SetPosition({0, 0, -6});
+    const auto hasLanded = [](const Ref<Enemy>& enemy) { return IsWalking(enemy) && At(enemy).z < -3.5F; };
+    driver->WaitUntil([&] { return Count(EnemyState::move) < 20 || std::ranges::all_of(all, hasLanded); }, 60);
+    EXPECT_EQ(std::ranges::count_if(all, hasLanded), 20);
+    Kill();
+  }
 }
 
 TEST_F(Enemies, SpawnOneModelAFrameAndWaitHiddenForTheirBirthUnlessStatic) {

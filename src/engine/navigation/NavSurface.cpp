@@ -36,6 +36,7 @@ void NavSurface::Build() {
   }
   mesh = NavMesh::Build(floors, walls);
   isBuilt = true;
+  Service<Navigation>().RelocateLostAgents();
 }
 
 void NavSurface::OnEnable() { Service<Navigation>().Add(*this); }

@@ -61,6 +61,12 @@ std::optional<NavPoint> Navigation::Locate(const Vec3& position) const {
   return nearest;
 }
 
+void Navigation::RelocateLostAgents() const {
+  for (const Walker& walker : walkers) {
+    if (!walker.agent->IsOnMesh()) walker.agent->Relocate();
+  }
+}
+
 void Navigation::Step() {
   ++step;
   grid.Reset(kNeighbourRange);

@@ -43,6 +43,8 @@ class Navigation {
   /// The nearest point of any surface, if one is within walking distance.
   std::optional<NavPoint> Locate(const Vec3& position) const;
 
+  void RelocateLostAgents() const;
+
   void Steer(const Walker& walker);
   int ShowNeighbours(const Walker& walker);
 

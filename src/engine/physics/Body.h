@@ -37,7 +37,7 @@ class Body final : public Component {
   /// A figure's own pace, which comes on top of its velocity and which friction leaves alone.
   void SetWalk(const Vec3& value) { walk = value; }
 
-  /// A figure that minds the edge stops short of any drop, whatever moves it.
+  /// A figure that minds the edge stops short of any drop, whatever moves it, and takes no blow from another that does.
   void MindEdges(bool value) { mindsEdges = value; }
 
  private:

@@ -176,7 +176,7 @@ void FigureSolver::Separate(Pair& pair) {
   second.shape.foot -= normal * (gap * (1 - firstShare));
 
   const float closing = Dot(first.body->velocity - second.body->velocity, normal);
-  if (closing < kLeastBlow) return;
+  if (closing < kLeastBlow || (first.body->mindsEdges && second.body->mindsEdges)) return;
   const Vec3 blow = normal * (closing * (1 + kFigureBounce));
   first.body->AddVelocity(-blow * firstShare);
   second.body->AddVelocity(blow * (1 - firstShare));

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
@@ -70,6 +71,15 @@ class TriangleVisitor final : public btTriangleCallback {
 
  private:
   Visit& visit;
+};
+
+class NearestTriangle final : public btTriangleRaycastCallback {
+ public:
+  using btTriangleRaycastCallback::btTriangleRaycastCallback;
+
+  btScalar reportHit(const btVector3& /*normal*/, btScalar fraction, int /*part*/, int /*index*/) override {
+    return fraction;
+  }
 };
 
 /// The sides and both lids of the upright prism over a convex outline.
@@ -166,12 +176,20 @@ void Volume::Place(const Vec3& centre, const Quat& rotation) {
 
 std::optional<float> Volume::Trace(const Vec3& from, const Vec3& to) const {
   if (std::holds_alternative<btBoxShape>(primitive)) return TraceBox(from, to);
+  if (mesh) return TraceMesh(from, to);
   btCollisionObject object;
   btCollisionWorld::ClosestRayResultCallback hit(ToBullet(from), ToBullet(to));
   const btQuaternion unturned = btQuaternion::getIdentity();
   btCollisionWorld::rayTestSingle(btTransform(unturned, ToBullet(from)), btTransform(unturned, ToBullet(to)), &object,
-                                  mesh ? &*mesh->skin : shape, pose, hit);
+                                  shape, pose, hit);
   return hit.hasHit() ? std::optional(hit.m_closestHitFraction) : std::nullopt;
+}
+
+std::optional<float> Volume::TraceMesh(const Vec3& from, const Vec3& to) const {
+  const btVector3& scale = mesh->skin->getLocalScaling();
+  NearestTriangle nearest(pose.invXform(ToBullet(from)) / scale, pose.invXform(ToBullet(to)) / scale);
+  mesh->unscaled->performRaycast(&nearest, nearest.m_from, nearest.m_to);
+  return nearest.m_hitFraction < 1 ? std::optional(nearest.m_hitFraction) : std::nullopt;
 }
 
 std::optional<float> Volume::TraceBox(const Vec3& from, const Vec3& to) const {

@@ -81,6 +81,7 @@ class Volume {
  private:
   struct TriangleMesh;
 
+  std::optional<float> TraceMesh(const Vec3& from, const Vec3& to) const;
   std::optional<float> TraceBox(const Vec3& from, const Vec3& to) const;
   Clearance ClearanceOfLevelBox(const Upright& capsule) const;
   /// Calls `visit` with each convex piece that may reach into `region`.
