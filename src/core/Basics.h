@@ -33,4 +33,7 @@ using engine::Yaw;
 /// What an event or a window message carries; the id says which type, if any.
 using Payload = std::any;
 
+/// A flag as the log spells it.
+constexpr const char* FlagText(bool flag) { return flag ? "True" : "False"; }
+
 }  // namespace game

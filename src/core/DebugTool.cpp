@@ -1,6 +1,5 @@
 #include "core/DebugTool.h"
 
-#include "core/Basics.h"
 #include "engine/content/Assets.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/ComponentClass.h"
@@ -47,7 +46,7 @@ bool DebugTool::Do(const std::any& value) const {
   if (IsDebug) return false;
   if (const auto* flag = std::any_cast<bool>(&value)) return *flag;
   const auto* number = std::any_cast<double>(&value);
-  return number != nullptr && *number > 0;
+  return number && *number > 0;
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Basics.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/host/Activity.h"
 #include "engine/render/Camera.h"
@@ -69,7 +68,8 @@ void SendFlyGoldUIPos(const PropInfo& info) { TellOverlay(OverWindow::kFlyProp, 
 
 void SendFlyGoldWorldPos(const Vec3& worldPos, const TagData* data) {
   const Vec2 pos = WorldToUIPoint(worldPos);
-  data != nullptr ? SendFlyGoldUIPos(PropInfo{pos, *data}) : SendFlyGoldUIPos(pos);
+  if (data) return SendFlyGoldUIPos(PropInfo{pos, *data});
+  SendFlyGoldUIPos(pos);
 }
 
 void SendFlyMultGoldUIPos(const Vec2& pos) { TellOverlay(OverWindow::kFlyCoins, pos); }
@@ -78,7 +78,8 @@ void SendFlyMultGoldUIPos(const PropInfo& info) { TellOverlay(OverWindow::kFlyPr
 
 void SendFlyMultGoldWorldPos(const Vec3& worldPos, const TagData* data) {
   const Vec2 pos = WorldToUIPoint(worldPos);
-  data != nullptr ? SendFlyMultGoldUIPos(PropInfo{pos, *data}) : SendFlyMultGoldUIPos(pos);
+  if (data) return SendFlyMultGoldUIPos(PropInfo{pos, *data});
+  SendFlyMultGoldUIPos(pos);
 }
 
 void ShowTip(std::string_view txt) {
@@ -109,8 +110,6 @@ float CurInterstitialCD() { return TheAdverts().coolDown; }
 
 std::string_view GetAdName(int id) { return GetAdName(GameDataManager::Instance().t_adContainer.GetBean(id)); }
 
-std::string_view GetAdName(const t_adBean* adConfig) {
-  return adConfig != nullptr ? adConfig->m_androidId : std::string_view();
-}
+std::string_view GetAdName(const t_adBean* adConfig) { return adConfig ? adConfig->m_androidId : std::string_view(); }
 
 }  // namespace game::Tools

@@ -3,7 +3,7 @@
 #include <numeric>
 #include <span>
 
-#include "engine/base/Random.h"
+#include "core/Basics.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ inline int IndexForRoll(std::span<const int> weights, int roll, int fallback) {
 
 /// Draws an index with a roll from 0 up to and including the total weight.
 inline int DrawByWeight(std::span<const int> weights) {
-  return IndexForRoll(weights, engine::Random().Range(0, TotalWeight(weights) + 1), 0);
+  return IndexForRoll(weights, Random().Range(0, TotalWeight(weights) + 1), 0);
 }
 
 }  // namespace game

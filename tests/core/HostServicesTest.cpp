@@ -29,8 +29,9 @@ using Query = std::vector<std::pair<std::string, std::string>>;
 std::string Decode(std::string_view text) {
   EXPECT_THAT(std::string(text), testing::MatchesRegex("(%[0-9a-f][0-9a-f])*"));
   std::string bytes;
-  for (std::size_t at = 1; at < text.size(); at += 3)
+  for (std::size_t at = 1; at < text.size(); at += 3) {
     bytes += static_cast<char>(std::stoi(std::string(text.substr(at, 2)), nullptr, 16));
+  }
   return bytes;
 }
 

@@ -30,8 +30,9 @@ std::int64_t Now() { return std::llround(engine::DateTime::Now().UnixSeconds());
 /// A save document, from entries whose values are written as they stand in the JSON.
 std::string Document(std::initializer_list<std::pair<std::string_view, std::string>> entries) {
   std::string list;
-  for (const auto& [key, value] : entries)
+  for (const auto& [key, value] : entries) {
     list += fmt::format(R"({}{{"key":"{}","value":"{}"}})", list.empty() ? "" : ",", key, value);
+  }
   return R"({"list":[)" + list + "]}";
 }
 

@@ -22,8 +22,9 @@ constexpr std::string_view kFieldPrefix = "m_";
 class Sheet {
  public:
   Sheet(std::string_view text, std::string_view fieldNames) : rows(ParseCsv(text)) {
-    for (const std::string_view field : CellWriter::Split(fieldNames, ','))
+    for (const std::string_view field : CellWriter::Split(fieldNames, ',')) {
       columns.push_back(field.substr(kFieldPrefix.size()));
+    }
     if (rows.empty()) throw CellError({"", 1, 1}, "the row of column names is missing");
     header = rows.front();
     rows.erase(rows.begin());
@@ -43,11 +44,12 @@ class Sheet {
  private:
   void CheckHeader() const {
     for (const Cell& name : header) {
-      if (std::ranges::count(columns, name.text) == 0)
+      if (std::ranges::count(columns, name.text) == 0) {
         throw CellError(name, "there is no column \"" + name.text + "\"");
+      }
       if (Find(header, name.text) != &name) throw CellError(name, "the column \"" + name.text + "\" comes twice");
     }
-    if (Find(header, kIdColumn) == nullptr) throw CellError(header.front(), "the column \"t_id\" is missing");
+    if (!Find(header, kIdColumn)) throw CellError(header.front(), "the column \"t_id\" is missing");
   }
 
   void CheckRows() const {
@@ -63,7 +65,7 @@ class Sheet {
 template <class T>
 void WriteCell(CellWriter& out, const Sheet& sheet, const CsvRow& row, std::string_view column, const T& type) {
   const Cell* cell = sheet.Find(row, column);
-  if (cell == nullptr) return out.Write(std::is_arithmetic_v<T> ? "0" : "", type);
+  if (!cell) return out.Write(std::is_arithmetic_v<T> ? "0" : "", type);
   try {
     out.Write(cell->text, type);
   } catch (const std::invalid_argument& error) {

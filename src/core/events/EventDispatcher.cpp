@@ -20,8 +20,9 @@ void EventDispatcher::RenewListener(int evtType, const EventAction& handler) {
 }
 
 void EventDispatcher::DispatchEvent(int evtId, const Payload& parameter) {
-  if (const auto chain = mEventHandlers.find(evtId); chain != mEventHandlers.end())
+  if (const auto chain = mEventHandlers.find(evtId); chain != mEventHandlers.end()) {
     chain->second.Emit(evtId, parameter);
+  }
   if (const auto once = mEventOnceHandlers.extract(evtId)) once.mapped().Emit(evtId, parameter);
 }
 

@@ -265,7 +265,7 @@ TweenId MoveToWorker(const Object& owner, Widget& target, Ref<Widget> toTrans, f
 
 TweenId MoveBody(const Object& owner, Ref<Node> ts, float time, Delegate<void(float)> onUpdate,
                  Delegate<bool()> cancleAction, Callback onCmp, Ease ease) {
-  const auto id = std::make_shared<TweenId>();
+  const auto id = Hold(kNoTween);
   const auto update = [id, ts, report = std::move(onUpdate), stops = std::move(cancleAction), onCmp](float value) {
     if (ts && !(stops && stops())) return report(value);
     Tween().Cancel(*id);

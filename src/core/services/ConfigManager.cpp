@@ -38,7 +38,7 @@ void ConfigManager::ReadAnswer(const engine::HttpResponse& answer) try {
   LogInfo("{}", bannerConfig.dump());
   const Json& flag = bannerConfig.at("isOpen");
   isOpen = flag == "1" || flag == 1;
-  LogInfo("isOpen:{}", isOpen ? "True" : "False");
+  LogInfo("isOpen:{}", FlagText(isOpen));
 } catch (const std::exception&) {
   LogInfo("异常处理config");
 }

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "core/Basics.h"
 #include "core/TextParsing.h"
 #include "core/services/URL.h"
 #include "engine/base/WallClock.h"
@@ -38,7 +37,8 @@ int LoginDays(int today, std::string_view firstLoginDate) {
 }
 
 void LogAnswer(const engine::HttpResponse& answer) {
-  answer.Succeeded() ? LogInfo("GET:{}", answer.body) : LogInfo("WebClient异步GET发生错误！");
+  if (!answer.Succeeded()) return LogInfo("WebClient异步GET发生错误！");
+  LogInfo("GET:{}", answer.body);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "core/services/Velmora.h"
 
-#include "core/Basics.h"
 #include "engine/host/AssetStore.h"
 #include "engine/host/Settings.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Basics.h"
 #include "core/DebugTool.h"
 #include "core/TextParsing.h"
 #include "data/levels/LevelConfig.h"

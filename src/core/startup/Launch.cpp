@@ -1,6 +1,5 @@
 #include "core/startup/Launch.h"
 
-#include "core/Basics.h"
 #include "core/DebugTool.h"
 #include "core/Tools.h"
 #include "core/events/EventID.h"
@@ -61,8 +60,8 @@ void RequireSavedLevel() {
   const GameDataManager& tables = GameDataManager::Instance();
   const int level = GameData::Singleton().GetValue(EventID::DataCurLevel, 1);
   const t_levelBean* handMade = tables.t_levelContainer.GetBean(level);
-  RequireInTables(handMade != nullptr ? !IsNone(handMade->m_small1) : !tables.t_zoneContainer.list.empty(),
-                  "zones for level", level);
+  RequireInTables(handMade ? !IsNone(handMade->m_small1) : !tables.t_zoneContainer.list.empty(), "zones for level",
+                  level);
 }
 
 void OpenPermanentWindows() {
@@ -108,7 +107,7 @@ void Launch::OnStart() {
 void Launch::OnFrame() { InputManager::Singleton().HandleInput(Time().Delta()); }
 
 void Launch::OnFocus(bool focused) {
-  LogInfo("app focus:{}", focused ? "True" : "False");
+  LogInfo("app focus:{}", FlagText(focused));
   applicationFocus.Emit(focused);
 }
 

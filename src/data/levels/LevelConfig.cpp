@@ -31,7 +31,7 @@ const t_anythingBean* GetGreenCoinBean() {
   const float flag = progress.GreenCoin() < progress.levelMaxGreenCoin ? 1 : 0;
   for (const int id : {ConfigID::GoldZonesA, ConfigID::GoldZonesB}) {
     const t_anythingBean* row = GameData::GetConfigBean(id);
-    if (row != nullptr && std::nearbyint(row->m_value) == flag) return row;
+    if (row && std::nearbyint(row->m_value) == flag) return row;
   }
   return nullptr;
 }
@@ -78,7 +78,7 @@ LevelBean LevelConfig::CreateRandomLevel(int level) {
 
 std::optional<LevelBean> LevelConfig::CreateGoldRandomLevel(int level) const {
   const t_anythingBean* row = GetGreenCoinBean();
-  if (row == nullptr || row->m_text.empty()) return std::nullopt;
+  if (!row || row->m_text.empty()) return std::nullopt;
 
   const std::vector<std::string_view> zones = Split(row->m_text, ',');
   LevelBean bean{.t_id = level, .type = LevelBean::kGoldType};
@@ -110,8 +110,10 @@ std::string LevelConfig::GetRandomZone(int hard, const std::vector<std::string>&
 }
 
 void LevelConfig::CheckIsLessAndReset(int hard) {
-  if (std::ranges::any_of(zoneList, [&](const ZoneBean& zone) { return zone.row->m_hard == hard && zone.weight > 0; }))
+  if (std::ranges::any_of(zoneList,
+                          [&](const ZoneBean& zone) { return zone.row->m_hard == hard && zone.weight > 0; })) {
     return;
+  }
   for (ZoneBean& zone : zoneList) {
     if (zone.row->m_hard == hard) zone.weight = zone.row->m_weight;
   }

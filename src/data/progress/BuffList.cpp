@@ -43,15 +43,16 @@ BuffItem ReadItem(const Json& saved) {
 
 void BuffList::AddBuff(BuffType type) {
   const BuffItem* entry = BuffConfig::Singleton().GetBuff(type);
-  if (entry == nullptr || ContainBuff(type)) return;
+  if (!entry || ContainBuff(type)) return;
   items.push_back(*entry);
   items.back().endTime = engine::DateTime::Now().AddSeconds(entry->time).FileTime();
   Raise(EventID::OnAddBuff, type);
 }
 
 void BuffList::RemoveBuff(BuffType type) {
-  if (std::erase_if(items, [&](const BuffItem& item) { return item.type == type; }) > 0)
+  if (std::erase_if(items, [&](const BuffItem& item) { return item.type == type; }) > 0) {
     Raise(EventID::OnRemoveBuff, type);
+  }
 }
 
 void BuffList::CheckBuffIsEnd() {

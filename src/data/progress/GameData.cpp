@@ -16,8 +16,6 @@
 namespace game {
 namespace {
 
-constexpr float kFullEnergy = 100;
-
 int Saturate(std::int64_t value) {
   return static_cast<int>(
       std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -106,8 +104,8 @@ void GameData::ResetOneGameData() {
 
 void GameData::SetEnergy(float value, bool isAnim) {
   Player* player = Player::Singleton.Get();
-  energy = player != nullptr && player->isInfEnergy ? std::max(value, kFullEnergy) : value;
-  if (player != nullptr) player->SetEnergy(energy, isAnim);
+  energy = player && player->isInfEnergy ? std::max(value, Player::kFullEnergy) : value;
+  if (player) player->SetEnergy(energy, isAnim);
 }
 
 const t_anythingBean* GameData::GetConfigBean(int id) {
@@ -116,12 +114,12 @@ const t_anythingBean* GameData::GetConfigBean(int id) {
 
 float GameData::GetConfig(int id, int defaultValue) {
   const t_anythingBean* row = GetConfigBean(id);
-  return row != nullptr ? row->m_value : static_cast<float>(defaultValue);
+  return row ? row->m_value : static_cast<float>(defaultValue);
 }
 
 std::string_view GameData::GetConfigText(int id) {
   const t_anythingBean* row = GetConfigBean(id);
-  return row != nullptr ? row->m_text : std::string_view();
+  return row ? row->m_text : std::string_view();
 }
 
 }  // namespace game

@@ -130,7 +130,7 @@ void GameData::Load() {
 void GameData::DropImpossibleValues() {
   const auto check = [this](int key, auto isPossible) {
     const int* value = intData.Find(key);
-    if (value == nullptr || isPossible(*value)) return;
+    if (!value || isPossible(*value)) return;
     ArchiveManager::SetAsideDamaged(kUserId, fmt::format("value {} cannot be {}", key, *value));
     intData.Remove(key);
   };

@@ -38,7 +38,7 @@ void GameData::CheckUnlockWeapon() {
 
 int GameData::GetUnlockWeaponLevel(int id) {
   const t_weaponBean* weapon = Weapons().GetBean(id);
-  return weapon != nullptr ? weapon->m_unlockLevel : -1;
+  return weapon ? weapon->m_unlockLevel : -1;
 }
 
 const t_weaponBean* GameData::GetNextUnlcokWeapon() const {
@@ -46,7 +46,7 @@ const t_weaponBean* GameData::GetNextUnlcokWeapon() const {
   const t_weaponBean* next = nullptr;
   for (const t_weaponBean* weapon : notUnlockWeaponList) {
     if (weapon->m_unlockLevel < levelJustPassed) continue;
-    if (next == nullptr || weapon->m_unlockLevel < next->m_unlockLevel) next = weapon;
+    if (!next || weapon->m_unlockLevel < next->m_unlockLevel) next = weapon;
   }
   return next;
 }
@@ -63,10 +63,9 @@ const t_weaponBean* GameData::GetNextUnlcokWeaponOld() {
 }
 
 int GameData::GetPreUnlockWeaponLevel(int curWeaponId) const {
-  if (notUnlockWeaponLevel.Find(curWeaponId) != nullptr)
-    return GetUnlockWeaponLevel(curWeaponId) - weaponUnlockInterval;
+  if (notUnlockWeaponLevel.Find(curWeaponId)) return GetUnlockWeaponLevel(curWeaponId) - weaponUnlockInterval;
   const t_weaponBean* previous = Weapons().GetBean(curWeaponId - 1);
-  return previous != nullptr ? previous->m_unlockLevel : 0;
+  return previous ? previous->m_unlockLevel : 0;
 }
 
 void GameData::SetUnlockWeaponLevel(int id, int level) {

@@ -19,7 +19,7 @@ class OrderedMap {
 
   Value Get(const Key& key, Value defaultValue) const {
     const Value* value = Find(key);
-    return value != nullptr ? *value : defaultValue;
+    return value ? *value : defaultValue;
   }
 
   /// A key that is already there keeps its place.

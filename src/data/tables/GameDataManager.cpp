@@ -77,8 +77,8 @@ void GameDataManager::loadAll(std::string_view data) {
 
 std::string_view GameDataManager::getLanguage(int id) const {
   const t_languageBean* row = t_languageContainer.GetBean(id);
-  if (row != nullptr && curLaung == "cn") return row->m_ch;
-  if (row != nullptr && curLaung == "en") return row->m_en;
+  if (row && curLaung == "cn") return row->m_ch;
+  if (row && curLaung == "en") return row->m_en;
   return {};
 }
 

@@ -49,7 +49,7 @@ void AdornManager::GenAdornAtPos(const Node* slot) {
   if (!row) return;
   const bool isHave = IsTaken(*slot, *row);
   const Vec3 at = slot->Position();
-  LogError("isHave:{} pos;({:.2f}, {:.2f}, {:.2f}) name;{}", isHave ? "True" : "False", at.x, at.y, at.z, slot->Name());
+  LogError("isHave:{} pos;({:.2f}, {:.2f}, {:.2f}) name;{}", FlagText(isHave), at.x, at.y, at.z, slot->Name());
   if (!isHave) adorns.emplace_back(ResHelper::CreateModel("Adorn/" + row->m_name, at));
 }
 

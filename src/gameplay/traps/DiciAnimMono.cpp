@@ -19,14 +19,14 @@ void DiciAnimMono::DeclareFields(Fields& fields) {
 void DiciAnimMono::OnStart() { LogError("init"); }
 
 void DiciAnimMono::OnEnable() {
-  LogError("enable{}", isInit ? "True" : "False");
+  LogError("enable{}", FlagText(isInit));
   if (!std::exchange(isInit, true)) originLocalPos = node().LocalPosition();
   Hide();
   Tween().MoveLocalY(*this, node(), originLocalPos.y, upTime).SetEase(Ease::OutBack).OnComplete([this] { Withdraw(); });
 }
 
 void DiciAnimMono::OnDisable() {
-  LogError("disable : {}", isInit ? "True" : "False");
+  LogError("disable : {}", FlagText(isInit));
   Hide();
   LogError("disable");
 }

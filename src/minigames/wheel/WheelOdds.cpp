@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/Basics.h"
 #include "engine/base/WallClock.h"
 #include "minigames/WeightedDraw.h"
 
@@ -23,7 +24,7 @@ constexpr std::array<float, kPieceCount> kBucketAngles{-315, -180, -270, -45, -1
 
 const Table& GetTable(int number) { return kTables.at(number - 1); }
 
-int WheelChance() { return IndexForRoll(kTableWeights, engine::Random().Range(0, TotalWeight(kTableWeights)), 0) + 1; }
+int WheelChance() { return IndexForRoll(kTableWeights, Random().Range(0, TotalWeight(kTableWeights)), 0) + 1; }
 
 int RerollCount(int total) {
   constexpr std::int64_t kSaltScale = 1'000'000;
@@ -34,8 +35,8 @@ int RerollCount(int total) {
 
 int WheelProbability(const Table& table) {
   const int total = TotalWeight(table);
-  int roll = engine::Random().Range(0, total);
-  for (int left = RerollCount(total); left > 0; --left) roll = engine::Random().Range(0, total);
+  int roll = Random().Range(0, total);
+  for (int left = RerollCount(total); left > 0; --left) roll = Random().Range(0, total);
   return roll;
 }
 

@@ -6,7 +6,6 @@
 #include <limits>
 #include <utility>
 
-#include "core/Basics.h"
 #include "core/events/EventID.h"
 #include "core/services/Tolvar.h"
 #include "data/progress/GameData.h"

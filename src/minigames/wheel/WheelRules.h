@@ -5,11 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Basics.h"
 #include "minigames/wheel/RewardEnum.h"
-
-namespace engine {
-class Fields;
-}
 
 namespace game {
 
@@ -21,7 +18,7 @@ class WheelRules {
   static constexpr std::array kOutfits{2, 3, 4, 5, 12, 13, 14, 15, 16, 17, 18, 19, 20};
   static constexpr int kMotionOffset = 10;
 
-  void DeclareFields(engine::Fields& fields);
+  void DeclareFields(Fields& fields);
 
   static int Coin();
   static void SetCoin(int value);

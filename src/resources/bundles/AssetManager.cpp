@@ -20,8 +20,9 @@ engine::Asset<void> Named(Bundle& bundle, const std::string& name) {
 engine::Asset<void> FirstClip(Bundle& bundle, const std::string& /*name*/) {
   constexpr std::string_view kSuffix = engine::AudioClip::kSuffix;
   for (const std::string& file : bundle.files->List("")) {
-    if (file.ends_with(kSuffix))
+    if (file.ends_with(kSuffix)) {
       return bundle.store.Load<engine::AudioClip>(file.substr(0, file.size() - kSuffix.size()));
+    }
   }
   return nullptr;
 }
@@ -84,7 +85,7 @@ BundleAsset* AssetManager::GetAsset(std::string_view name) const {
 
 bool AssetManager::IsAssetLoaded(std::string_view name) const {
   const BundleAsset* record = GetAsset(name);
-  return record != nullptr && record->State() == AssetLoadingState::Loaded;
+  return record && record->State() == AssetLoadingState::Loaded;
 }
 
 void AssetManager::addRef(std::string_view name) const {

@@ -1,6 +1,5 @@
 #include "resources/bundles/AudioAssetManager.h"
 
-#include "core/Basics.h"
 #include "core/routines/CoroutineManager.h"
 #include "core/routines/IdAssginer.h"
 #include "engine/audio/AudioClip.h"
@@ -37,7 +36,11 @@ bool AudioAssetManager::SoundFlag() { return engine::Prefs().GetInt(kSoundOffKey
 
 void AudioAssetManager::SetMusicFlag(bool isOn) {
   engine::Prefs().SetInt(kMusicOffKey, isOn ? 0 : 1);
-  isOn ? mBgAudioSource->Play() : mBgAudioSource->Stop();
+  if (isOn) {
+    mBgAudioSource->Play();
+  } else {
+    mBgAudioSource->Stop();
+  }
 }
 
 void AudioAssetManager::SetSoundFlag(bool isOn) { engine::Prefs().SetInt(kSoundOffKey, isOn ? 0 : 1); }
@@ -77,7 +80,8 @@ void AudioAssetManager::RemoveWhenSilent(PlayId id, float delay) {
   const auto check = [this, id] {
     const auto found = mPlayingIds.find(id);
     if (found == mPlayingIds.end()) return;
-    found->second.source->IsPlaying() ? RemoveWhenSilent(id, kSilenceCheckInterval) : RemoveSound(id);
+    if (found->second.source->IsPlaying()) return RemoveWhenSilent(id, kSilenceCheckInterval);
+    RemoveSound(id);
   };
   CoroutineManager::Singleton().DelayedCall(*this, delay, check);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <future>
 
-#include "core/Basics.h"
 #include "core/extensions/StringExtension.h"
 #include "engine/host/Zip.h"
 #include "engine/render/Material.h"
@@ -69,10 +68,11 @@ void BundleAsset::AsyncLoadAsset(AssetHandler onLoaded) {
 }
 
 void BundleAsset::StartLoading() {
-  if (state == AssetLoadingState::Loaded)
+  if (state == AssetLoadingState::Loaded) {
     OnLoadCmp();
-  else if (state == AssetLoadingState::Unload)
+  } else if (state == AssetLoadingState::Unload) {
     asyncCoroId = CoroutineManager::Singleton().AddCoroutine(*this, LoadOverFrames());
+  }
 }
 
 void BundleAsset::StopLoading() {
@@ -108,7 +108,7 @@ Routine BundleAsset::LoadOverFrames() {
 void BundleAsset::Finish(Files files) {
   if (!files) return Abandon();
   bundle = std::make_shared<Bundle>(std::move(files), depBundle);
-  mainAsset = kind.loadMainAsset != nullptr ? kind.loadMainAsset(*bundle, name) : bundle;
+  mainAsset = kind.loadMainAsset ? kind.loadMainAsset(*bundle, name) : bundle;
   if (!mainAsset) LogError("{} holds no usable \"{}\"", FileName(bundleName), name);
   state = AssetLoadingState::Loaded;
   OnLoadCmp();
@@ -157,14 +157,16 @@ DependciesInfo BundleAsset::OpenDependencies() try {
 std::vector<Callback> BundleAsset::DependencySteps(const DependciesInfo& manifest) {
   std::vector<Callback> steps;
   const auto share = [&]<class Registry>(std::type_identity<Registry>, const std::vector<std::string>& records) {
-    for (const std::string& record : records)
+    for (const std::string& record : records) {
       steps.emplace_back([this, record] { ShareFiles(Registry::Singleton(), record); });
+    }
   };
 
   share(std::type_identity<SpriteAssetManager>(), manifest.allSpriteDeps);
   for (const auto& entry : manifest.allMatDepInfos) {
-    for (const auto& slot : entry.matTexInfos)
+    for (const auto& slot : entry.matTexInfos) {
       steps.emplace_back([this, path = entry.material, slot] { ShareTexture(path, slot); });
+    }
   }
   share(std::type_identity<MeshAssetManager>(), manifest.allMeshDeps);
   share(std::type_identity<AnimationClipAssetManager>(), manifest.allAniClipDeps);

@@ -1,6 +1,5 @@
 #include "resources/bundles/BundleShortcuts.h"
 
-#include "core/Basics.h"
 #include "core/extensions/TransformExtensionOrigin.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/draw/Sprite.h"
@@ -16,7 +15,7 @@ using engine::Template;
 
 Node* PopAtScaleOne(InstanceNodeCache& pool, std::string_view name) {
   Node* instance = pool.PopItem(name);
-  if (instance != nullptr) instance->SetLocalScale(kOne);
+  if (instance) instance->SetLocalScale(kOne);
   return instance;
 }
 
@@ -43,18 +42,20 @@ void AsyncLoadModel(std::string_view name, Handler<const Asset<Template>&> onLoa
 Node* InstantiateModel(std::string_view name) {
   if (name.empty()) return RefuseEmptyName("InstantiateModel");
   Node* parked = PopAtScaleOne(modelPools(), name);
-  return parked != nullptr ? parked : Clone(LoadModel(name));
+  return parked ? parked : Clone(LoadModel(name));
 }
 
 void AsyncInstantiateModel(std::string_view name, CheckAction check, Handler<Node*> onComplete) {
   const auto isWanted = [check = std::move(check), id = std::string(name)] { return !check || check(id); };
-  if (Node* parked = PopAtScaleOne(modelPools(), name))
-    return isWanted() ? onComplete(parked) : modelPools().PushItem(*parked, name);
+  if (Node* parked = PopAtScaleOne(modelPools(), name)) {
+    if (isWanted()) return onComplete(parked);
+    return modelPools().PushItem(*parked, name);
+  }
 
   const auto handOver = [isWanted, onComplete = std::move(onComplete)](const Asset<Template>& source) {
     if (!onComplete || !isWanted()) return;
     Node* instance = Clone(source);
-    if (instance != nullptr) TransformExtensionOrigin::resetLocal(*instance);
+    if (instance) TransformExtensionOrigin::resetLocal(*instance);
     onComplete(instance);
   };
   AsyncLoadModel(name, {&ModelAssetManager::Singleton(), handOver});
@@ -68,24 +69,28 @@ Asset<Template> LoadEffect(std::string_view name) {
 Node* InstantiateEffect(std::string_view name, Node* parent) {
   if (name.empty()) return RefuseEmptyName("InstantiateEffect");
   Node* effect = effectPools().PopItem(name);
-  if (effect == nullptr) effect = Clone(LoadEffect(name));
-  if (effect == nullptr) return nullptr;
-  if (parent != nullptr) effect->SetParent(parent);
+  if (!effect) effect = Clone(LoadEffect(name));
+  if (!effect) return nullptr;
+  if (parent) effect->SetParent(parent);
   effect->SetLocalScale(kOne);
   return effect;
 }
 
 Node* InstantiateEffect(std::string_view name, const Vec3& pos, bool isLocal, Node* parent) {
   Node* effect = InstantiateEffect(name, parent);
-  if (effect == nullptr) return nullptr;
-  isLocal ? effect->SetLocalPosition(pos) : effect->SetPosition(pos);
+  if (!effect) return nullptr;
+  if (isLocal) {
+    effect->SetLocalPosition(pos);
+  } else {
+    effect->SetPosition(pos);
+  }
   effect->SetActive(true);
   return effect;
 }
 
 Asset<engine::Sprite> LoadTexture(std::string_view name) {
   const BundleAsset& record = *TextureAssetManager::Singleton().Load(name);
-  return record.Contents() != nullptr ? record.Contents()->TryLoad<engine::Sprite>(record.Name()) : nullptr;
+  return record.Contents() ? record.Contents()->TryLoad<engine::Sprite>(record.Name()) : nullptr;
 }
 
 void LoadScene(std::string_view name, Handler<float> progress, Handler<> completion, SceneMode mode) {
@@ -93,8 +98,9 @@ void LoadScene(std::string_view name, Handler<float> progress, Handler<> complet
 }
 
 void LoadCommon() {
-  if (const auto common = BundleAsset::LoadBundle(fmt::format("common{}", IOTools::abSuffix)))
+  if (const auto common = BundleAsset::LoadBundle(fmt::format("common{}", IOTools::abSuffix))) {
     engine::BuiltIn().Mount(common->files);
+  }
   CacheParent();
 }
 

@@ -1,6 +1,5 @@
 #include "resources/bundles/SceneAssetManager.h"
 
-#include "core/Basics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -42,7 +41,7 @@ Routine SceneAsset::BuildScene() {
   if (mode == SceneMode::Single) SceneAssetManager::Singleton().UnloadAllBut(*this);
   if (scene) root = scene->Instantiate();
   engine::BuiltIn().UnloadUnused();
-  if (engine::TheScene().Find(Name()) == nullptr) LogError("得到场景root失败;{}", Name());
+  if (!engine::TheScene().Find(Name())) LogError("得到场景root失败;{}", Name());
   std::exchange(onLoadUpdate, {}).Emit(1);
   BundleAsset::OnLoadCmp();
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/Basics.h"
 #include "engine/animation/ParticleEmitter.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Fields.h"

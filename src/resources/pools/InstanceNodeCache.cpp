@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Basics.h"
 #include "core/extensions/StringExtension.h"
 
 namespace game {
@@ -43,7 +42,7 @@ Node* InstanceNodeCache::PopItem(std::string_view key) {
   if (found == itemDict.end() || found->second.empty()) return nullptr;
   Node* item = found->second.back().Get();
   found->second.pop_back();
-  if (item == nullptr || item->IsDoomed()) return nullptr;
+  if (!item || item->IsDoomed()) return nullptr;
 
   if (!item->IsActiveSelf()) {
     item->SetPosition(kZero);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <map>
 
-#include "core/Basics.h"
 #include "core/extensions/NodeExtension.h"
 #include "core/extensions/TransformExtensionOrigin.h"
 #include "core/routines/CoroutineManager.h"
@@ -52,7 +51,7 @@ class PoolKey {
 
 Node* CloneAndTag(const Asset<Template>& source, std::string_view key, ResourceType type) {
   Node* instance = source->Instantiate();
-  if (instance != nullptr) instance->Add<InstanceAssetRefHolder>().Identify(type, std::string(key), source);
+  if (instance) instance->Add<InstanceAssetRefHolder>().Identify(type, std::string(key), source);
   return instance;
 }
 
@@ -71,27 +70,31 @@ void MarkTaken(Node& instance) {
 }
 
 void InitShowObj(Node& instance, const Vec3& pos, Node* parent, bool isLocal) {
-  if (parent != nullptr) {
+  if (parent) {
     instance.SetParent(parent);
     instance.SetLocalRotation(kNoRotation);
   }
   MarkTaken(instance);
-  isLocal ? instance.SetLocalPosition(pos) : instance.SetPosition(pos);
+  if (isLocal) {
+    instance.SetLocalPosition(pos);
+  } else {
+    instance.SetPosition(pos);
+  }
   instance.SetActive(true);
 }
 
 Node* Create(std::string_view key, ResourceType type, const Vec3& pos, Node* parent, bool isLocal) {
   Node* instance = PoolOf(type).PopItem(key);
-  if (instance == nullptr) instance = CreateResObj(key, type);
-  if (instance != nullptr) InitShowObj(*instance, pos, parent, isLocal);
+  if (!instance) instance = CreateResObj(key, type);
+  if (instance) InitShowObj(*instance, pos, parent, isLocal);
   return instance;
 }
 
 /// Returns whether a pool took the instance.
 bool Release(Node* instance, bool isCache) {
-  if (instance == nullptr) return false;
+  if (!instance) return false;
   auto* tag = instance->Get<InstanceAssetRefHolder>();
-  if (tag == nullptr) {
+  if (!tag) {
     instance->Destroy();
     return false;
   }
@@ -127,7 +130,7 @@ Node* CloneLoadedModel(const Asset<Template>& source, std::string_view key) {
   LogError("nameStart:{}", key);
   Node* instance = CloneAndTag(source, key, ResourceType::Model);
   LogError("name end:{}", key);
-  if (instance != nullptr) TransformExtensionOrigin::resetLocal(*instance);
+  if (instance) TransformExtensionOrigin::resetLocal(*instance);
   return instance;
 }
 
@@ -158,9 +161,10 @@ Node* CreateEft(std::string_view name, const Vec3& pos, Node* parent, bool isLoc
 
 Node* PlayEft(std::string_view name, const Vec3& pos, Node* parent, bool isLocal, float liveTime, bool isCache) {
   Node* effect = CreateEft(name, pos, parent, isLocal);
-  if (effect == nullptr) return nullptr;
-  if (liveTime > kUntilReleased && liveTime <= kUntilPlayedOut)
+  if (!effect) return nullptr;
+  if (liveTime > kUntilReleased && liveTime <= kUntilPlayedOut) {
     liveTime = TransformExtensionOrigin::ParticleSystemLength(*effect);
+  }
   if (liveTime > 0) {
     auto& tag = effect->Require<InstanceAssetRefHolder>();
     tag.endTimer = Tween().Delay(tag, liveTime, [effect, isCache] { Release(effect, isCache); });
@@ -170,14 +174,18 @@ Node* PlayEft(std::string_view name, const Vec3& pos, Node* parent, bool isLocal
 
 Node* PlayEft(int id, const Vec3& pos, Node* parent, bool isLocal, bool isCache) {
   const t_eftBean* row = GameDataManager::Instance().t_eftContainer.GetBean(id);
-  return row != nullptr ? PlayEft(row->m_name, pos, parent, isLocal, row->m_time, isCache) : nullptr;
+  return row ? PlayEft(row->m_name, pos, parent, isLocal, row->m_time, isCache) : nullptr;
 }
 
 bool CreateModelSync(std::string_view name, CheckAction check, Handler<Node*> onComplete) {
   const PoolKey key(modelPath, name);
   if (Node* parked = modelPools().PopItem(key)) {
     MarkTaken(*parked);
-    !check || check(key) ? onComplete(parked) : DestroyNodeNoRef(parked);
+    if (!check || check(key)) {
+      onComplete(parked);
+    } else {
+      DestroyNodeNoRef(parked);
+    }
     return false;
   }
 
@@ -193,16 +201,16 @@ bool CreateModelSync(std::string_view name, CheckAction check, Handler<Node*> on
 
 Node* InstantiateResourcesModel(std::string_view path) {
   Node* instance = engine::Instantiate(path);
-  if (instance == nullptr) LogError("load res error:{}", path);
+  if (!instance) LogError("load res error:{}", path);
   return instance;
 }
 
 Node* PlayResourcesEffect(std::string_view path, const Vec3& pos, Node* parent, float lift) {
   Node* effect = InstantiateResourcesModel(path);
-  if (effect == nullptr) return nullptr;
+  if (!effect) return nullptr;
   effect->DestroyAfter(std::max(0.0F, lift));
   effect->SetPosition(pos);
-  if (parent != nullptr) {
+  if (parent) {
     effect->SetRotation(parent->Rotation());
     effect->SetParent(parent);
   }

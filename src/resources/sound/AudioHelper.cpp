@@ -1,6 +1,5 @@
 #include "resources/sound/AudioHelper.h"
 
-#include "core/Basics.h"
 #include "data/progress/GameData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Template.h"

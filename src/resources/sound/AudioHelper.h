@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Basics.h"
 #include "core/Singleton.h"
-#include "engine/base/Ref.h"
 
 namespace engine {
 class AudioSource;
@@ -29,12 +29,12 @@ class AudioHelper final : public SingletonTemplate<AudioHelper> {
   void StopBGM();
 
  private:
-  using Sources = std::vector<engine::Ref<engine::AudioSource>>;
+  using Sources = std::vector<Ref<engine::AudioSource>>;
 
   Sources& IdleSources(std::string_view name);
 
   std::map<std::string, Sources, std::less<>> cache;
-  engine::Ref<engine::AudioSource> bgm;
+  Ref<engine::AudioSource> bgm;
 };
 
 }  // namespace game

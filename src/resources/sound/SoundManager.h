@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/Basics.h"
 #include "engine/audio/AudioSource.h"
 
 namespace game {
 
 /// The music: one track for the menus and one for battle, on the source that its node carries.
-class SoundManager final : public engine::Component {
+class SoundManager final : public Component {
  public:
-  static inline engine::Ref<SoundManager> Instance;
+  static inline Ref<SoundManager> Instance;
 
   /// Starts the battle track or the main track from its beginning.
   void BattleTime(bool isBattleTime);
@@ -18,7 +19,7 @@ class SoundManager final : public engine::Component {
   void PlayMainBGM();
   void PlayBattleBGM();
 
-  engine::Ref<engine::AudioSource> audioSource;
+  Ref<engine::AudioSource> audioSource;
 
  private:
   void OnWake() override;

@@ -32,8 +32,6 @@ constexpr int kLevelAhead = 0;
 constexpr int kLevelDone = 1;
 constexpr int kLevelCurrent = 2;
 
-std::string_view FlagText(bool flag) { return flag ? "True" : "False"; }
-
 void SetLevelBtn(const engine::Button& levelButton, int level, int curLevel) {
   const std::optional<LevelBean> bean = LevelConfig::Singleton().getLevel(level);
   levelButton.At("levelTxt").SetText(std::to_string(level));

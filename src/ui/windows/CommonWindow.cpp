@@ -1,7 +1,7 @@
 #include "ui/windows/CommonWindow.h"
 
 #include "core/Tools.h"
-#include "engine/scene/Layers.h"
+#include "core/extensions/NodeExtension.h"
 #include "resources/pools/ResHelper.h"
 #include "ui/WindowClass.h"
 
@@ -48,7 +48,7 @@ void CommonWindow::showEffect(std::string_view resName, const Vec3& worldPos) {
   const Vec2 point = Tools::WorldToUIPoint(worldPos) - uis.screenGraph->Position();
   effect->SetParent(screenEftRoot.Get(), engine::Keep::Local);
   effect->SetLocalPosition({point.x, -point.y, 0});
-  effect->Walk([layer = engine::LayerNamed("UI")](Node& each) { each.SetLayer(layer); });
+  NodeExtension::SetLayer(*effect, "UI", /*isCycle=*/true);
   effect->DestroyAfter(kEffectLifetime);
 
   isCanPlayScreenEft = false;
