@@ -54,6 +54,9 @@ void RewardFailed();
 /// Starts a cool-down: `CurInterstitialCD` is `time` until that many seconds have passed, and then 0.
 void UnableAd(float time);
 float CurInterstitialCD();
+
+/// No place has its adverts switched off.
+constexpr bool IsAdEnable(int /*id*/) { return true; }
 /// The name of an advert unit, or empty.
 std::string_view GetAdName(int id);
 std::string_view GetAdName(const t_adBean* adConfig);

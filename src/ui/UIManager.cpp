@@ -5,13 +5,13 @@
 #include "engine/ui/ClickSound.h"
 #include "engine/ui/TouchRouter.h"
 #include "engine/ui/widgets/GraphHolder.h"
-#include "engine/ui/widgets/Loader.h"
 #include "engine/ui/widgets/Packages.h"
 #include "engine/ui/widgets/Stage.h"
 #include "resources/bundles/BundleAsset.h"
 #include "resources/bundles/BundleShortcuts.h"
 #include "resources/bundles/IOTools.h"
 #include "resources/pools/ResHelper.h"
+#include "ui/MyUiLoader.h"
 
 namespace game {
 
@@ -26,11 +26,6 @@ namespace {
 
 constexpr PackageComNamePair kLayersPage{"Base", "UILayer"};
 constexpr std::string_view kClickSound = "button";
-
-/// The game's loaders show what is in the packages, and never fetch an address outside them.
-class MyUiLoader final : public engine::Loader {
-  void LoadExternal() override {}
-};
 
 }  // namespace
 

@@ -4,11 +4,11 @@
 #include <map>
 
 #include "core/DebugTool.h"
+#include "core/WeightedDraw.h"
 #include "core/events/EventID.h"
 #include "data/progress/GameData.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/host/Preferences.h"
-#include "minigames/WeightedDraw.h"
 #include "minigames/roulette/RouletteRules.h"
 #include "minigames/slot/SlotRules.h"
 #include "minigames/wheel/WheelLabels.h"

@@ -12,14 +12,14 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kVersion = "1.4.0";
+constexpr std::string_view VERSION = "1.4.0";
 constexpr std::string_view kApiVersion = "0.6.0";
-constexpr std::string_view kLogReportPath = "/logstores/log1-logstore/track";
+constexpr std::string_view LOG_REPORT_PATH = "/logstores/log1-logstore/track";
 constexpr int kTimeoutSeconds = 100;
 
-constexpr std::string_view kFirstLoginDateKey = "FIRST_LOGIN_DATE";
-constexpr std::string_view kDaysFromFirstLoginKey = "DAYS_FROM_FIRST_LOGIN";
-constexpr std::string_view kPidKey = "PID_KEY";
+constexpr std::string_view FIRST_LOGIN_DATE_KEY = "FIRST_LOGIN_DATE";
+constexpr std::string_view DAYS_FROM_FIRST_LOGIN_KEY = "DAYS_FROM_FIRST_LOGIN";
+constexpr std::string_view PID_KEY = "PID_KEY";
 
 /// The text stored under `key`, which the first event ever sets to `first`.
 std::string Remembered(std::string_view key, std::string_view first) {
@@ -29,11 +29,11 @@ std::string Remembered(std::string_view key, std::string_view first) {
 
 /// Worked out once and for all: the service knows returning players by their id.
 int LoginDays(int today, std::string_view firstLoginDate) {
-  if (engine::Prefs().GetInt(kDaysFromFirstLoginKey) == 0) {
+  if (engine::Prefs().GetInt(DAYS_FROM_FIRST_LOGIN_KEY) == 0) {
     const int firstDay = ParseNumber<std::int16_t>(firstLoginDate).value_or(today);
-    engine::Prefs().SetInt(kDaysFromFirstLoginKey, today - firstDay + 1);
+    engine::Prefs().SetInt(DAYS_FROM_FIRST_LOGIN_KEY, today - firstDay + 1);
   }
-  return engine::Prefs().GetInt(kDaysFromFirstLoginKey);
+  return engine::Prefs().GetInt(DAYS_FROM_FIRST_LOGIN_KEY);
 }
 
 void LogAnswer(const engine::HttpResponse& answer) {
@@ -56,17 +56,17 @@ std::string Tolvar::NewFingerprint() {
 void Tolvar::TolvarGet(std::string_view evname, std::string_view ev) {
   const std::string sid = NewFingerprint();
   const int today = engine::DateTime::Now().Local().DayOfYear();
-  const std::string firstLoginDate = Remembered(kFirstLoginDateKey, std::to_string(today));
-  const int loginDays = LoginDays(today, firstLoginDate);
-  const std::string pid = app.appId.empty() ? "" : Remembered(kPidKey, app.appId + sid);
+  const std::string firstLoginDate = Remembered(FIRST_LOGIN_DATE_KEY, std::to_string(today));
+  const int daysFromFirstLogin = LoginDays(today, firstLoginDate);
+  const std::string pid = app.appId.empty() ? "" : Remembered(PID_KEY, app.appId + sid);
 
   const std::string& host = Service<engine::Settings>().analyticsHost;
-  URL url(host, kLogReportPath);
-  url.setQuery("version", kVersion);
+  URL url(host, LOG_REPORT_PATH);
+  url.setQuery("version", VERSION);
   url.setQuery("APIVersion", kApiVersion);
   url.setQuery("fingerprintId", sid);
   url.setQuery("createdAt", firstLoginDate);
-  url.setQuery("loginDays", std::to_string(loginDays));
+  url.setQuery("loginDays", std::to_string(daysFromFirstLogin));
   url.setQuery("channel", app.channel);
   url.setQuery("appid", app.appId);
   url.setQuery("engine", app.engine);

@@ -17,6 +17,11 @@ class Velmora final : public Singleton<Velmora> {
   void ShowVideoAd(const CompletedCallback& callback, const Callback& completeCallBack = {}, const Callback& close = {},
                    const Callback& Error = {});
   void ShowInterAd(int /*useTime*/) {}
+
+  /// Nor does it record the screen, or have an account to follow.
+  bool isRecording() const { return false; }
+  bool isRecordEnd() const { return false; }
+  bool canFollowHost() const { return false; }
 };
 
 }  // namespace game

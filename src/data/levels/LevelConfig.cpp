@@ -16,11 +16,11 @@ namespace {
 using Pattern = std::array<int, 3>;
 
 /// The hardness of each zone. Generated levels take these in turn.
-constexpr std::array<Pattern, 6> kPatterns{{{1, 1, 1}, {1, 2, 1}, {1, 1, 1}, {1, 2, 3}, {1, 1, 1}, {1, 2, 1}}};
+constexpr std::array<Pattern, 6> randomLevel{{{1, 1, 1}, {1, 2, 1}, {1, 1, 1}, {1, 2, 3}, {1, 1, 1}, {1, 2, 1}}};
 constexpr int kPassedOverGain = 5;
 constexpr int kPickedLoss = 30;
 
-LevelBean FromRow(const t_levelBean& row) {
+LevelBean LoadWithConfig(const t_levelBean& row) {
   return {row.m_t_id,   row.m_type,   row.m_name,    row.m_reward,     row.m_small1,
           row.m_small2, row.m_small3, row.m_tipIcon, row.m_groundModel};
 }
@@ -40,7 +40,7 @@ const t_anythingBean* GetGreenCoinBean() {
 
 void LevelConfig::InitConfig() {
   const GameDataManager& tables = GameDataManager::Instance();
-  for (const t_levelBean& row : tables.t_levelContainer.list) configList.push_back(FromRow(row));
+  for (const t_levelBean& row : tables.t_levelContainer.list) configList.push_back(LoadWithConfig(row));
   for (const t_zoneBean& row : tables.t_zoneContainer.list) zoneList.push_back({&row, row.m_weight});
   isInitialised = true;
 }
@@ -69,11 +69,11 @@ int LevelConfig::GetSmallLevelCount(const std::optional<LevelBean>& bean) {
 }
 
 LevelBean LevelConfig::CreateRandomLevel(int level) {
-  const int turn = (level - static_cast<int>(configList.size())) % static_cast<int>(kPatterns.size());
-  const Pattern& pattern = turn > 0 ? kPatterns[static_cast<std::size_t>(turn - 1)] : kPatterns.back();
-  std::vector<std::string> zones;
-  for (const int hard : pattern) zones.push_back(GetRandomZone(hard, zones));
-  return {.t_id = level, .small1 = zones[0], .small2 = zones[1], .small3 = zones[2]};
+  const int turn = (level - static_cast<int>(configList.size())) % static_cast<int>(randomLevel.size());
+  const Pattern& pattern = turn > 0 ? randomLevel[static_cast<std::size_t>(turn - 1)] : randomLevel.back();
+  std::vector<std::string> preList;
+  for (const int hard : pattern) preList.push_back(GetRandomZone(hard, preList));
+  return {.t_id = level, .small1 = preList[0], .small2 = preList[1], .small3 = preList[2]};
 }
 
 std::optional<LevelBean> LevelConfig::CreateGoldRandomLevel(int level) const {
@@ -83,9 +83,13 @@ std::optional<LevelBean> LevelConfig::CreateGoldRandomLevel(int level) const {
   const std::vector<std::string_view> zones = Split(row->m_text, ',');
   LevelBean bean{.t_id = level, .type = LevelBean::kGoldType};
   bean.small1 = zones[static_cast<std::size_t>(level / kGoldLevelInterval) % zones.size()];
-  const auto firstGold = std::ranges::find_if(configList, &LevelBean::IsGold);
-  if (firstGold != configList.end()) bean.tipIcon = firstGold->tipIcon;
+  if (const LevelBean* handMade = GetSameTypeBean(bean.type)) bean.tipIcon = handMade->tipIcon;
   return bean;
+}
+
+const LevelBean* LevelConfig::GetSameTypeBean(int type) const {
+  const auto found = std::ranges::find(configList, type, &LevelBean::type);
+  return found == configList.end() ? nullptr : &*found;
 }
 
 std::string LevelConfig::GetRandomZone(int hard, const std::vector<std::string>& exclude) {
@@ -110,10 +114,8 @@ std::string LevelConfig::GetRandomZone(int hard, const std::vector<std::string>&
 }
 
 void LevelConfig::CheckIsLessAndReset(int hard) {
-  if (std::ranges::any_of(zoneList,
-                          [&](const ZoneBean& zone) { return zone.row->m_hard == hard && zone.weight > 0; })) {
-    return;
-  }
+  const auto canBeDrawn = [hard](const ZoneBean& zone) { return zone.row->m_hard == hard && zone.weight > 0; };
+  if (std::ranges::any_of(zoneList, canBeDrawn)) return;
   for (ZoneBean& zone : zoneList) {
     if (zone.row->m_hard == hard) zone.weight = zone.row->m_weight;
   }

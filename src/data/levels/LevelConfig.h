@@ -39,6 +39,7 @@ class LevelConfig final : public SingletonTemplate<LevelConfig> {
 
   LevelBean CreateRandomLevel(int level);
   std::optional<LevelBean> CreateGoldRandomLevel(int level) const;
+  const LevelBean* GetSameTypeBean(int type) const;
   std::string GetRandomZone(int hard, const std::vector<std::string>& exclude);
   void CheckIsLessAndReset(int hard);
 

@@ -5,6 +5,7 @@
 
 #include "core/Basics.h"
 #include "core/Tools.h"
+#include "core/WeightedDraw.h"
 #include "core/events/EventDispatcher.h"
 #include "core/events/EventID.h"
 #include "data/progress/ArchiveText.h"
@@ -70,17 +71,11 @@ const BuffItem* BuffList::GetBuffItem(BuffType type) const {
 }
 
 const BuffItem* BuffList::GetRandomBuff() const {
-  const std::vector<BuffItem>& catalogue = BuffConfig::Singleton().items;
-  int sum = 0;
-  for (const BuffItem& entry : catalogue) sum += ContainBuff(entry.type) ? 0 : entry.weight;
-
-  int draw = Random().Range(0, sum + 1);
-  for (const BuffItem& entry : catalogue) {
-    if (ContainBuff(entry.type)) continue;
-    draw -= entry.weight;
-    if (draw <= 0) return &entry;
+  std::vector<const BuffItem*> candidates;
+  for (const BuffItem& entry : BuffConfig::Singleton().items) {
+    if (!ContainBuff(entry.type)) candidates.push_back(&entry);
   }
-  return nullptr;
+  return PickByWeight(candidates, &BuffItem::weight);
 }
 
 std::string BuffList::ToJson() const {

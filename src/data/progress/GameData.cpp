@@ -1,8 +1,9 @@
 #include "data/progress/GameData.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "core/SaturatingAdd.h"
+#include "core/TextParsing.h"
 #include "core/Tools.h"
 #include "core/events/EventDispatcher.h"
 #include "core/events/EventID.h"
@@ -15,11 +16,6 @@
 
 namespace game {
 namespace {
-
-int Saturate(std::int64_t value) {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 void TellHud(int message, int value) {
   UIManager::Singleton().SendWindowMessage(WinResConfig::MainWindow.comName, message, value);
@@ -36,9 +32,9 @@ void GameData::SetValue(int key, int value) {
   EventDispatcher::Singleton().DispatchEvent(key);
 }
 
-void GameData::AddValue(int key, int value) { SetValue(key, Saturate(std::int64_t{GetValue(key)} + value)); }
+void GameData::AddValue(int key, int value) { SetValue(key, SaturatingAdd(GetValue(key), value)); }
 
-void GameData::SubValue(int key, int value) { SetValue(key, Saturate(std::int64_t{GetValue(key)} - value)); }
+void GameData::SubValue(int key, int value) { SetValue(key, SaturatingAdd(GetValue(key), -std::int64_t{value})); }
 
 bool GameData::MaxValue(int key, int value) {
   if (value <= GetValue(key)) return false;
@@ -59,11 +55,11 @@ void GameData::SetGold(int value) {
 }
 
 void GameData::AddGold(int value) {
-  oneGameGold = Saturate(std::int64_t{oneGameGold} + value);
-  SetGold(Saturate(std::int64_t{Gold()} + value));
+  oneGameGold = SaturatingAdd(oneGameGold, value);
+  SetGold(SaturatingAdd(Gold(), value));
 }
 
-void GameData::SubGold(int value) { SetGold(Saturate(std::int64_t{Gold()} - value)); }
+void GameData::SubGold(int value) { SetGold(SaturatingAdd(Gold(), -std::int64_t{value})); }
 
 void GameData::SetGreenCoin(int count) {
   greenCoin = std::clamp(count, 0, kMaxGreenCoin);
@@ -78,9 +74,10 @@ void GameData::SetRemainFreeSpinCount(int count) {
 }
 
 void GameData::UpdateFreeSpinData() {
-  const bool isNewDay = Tools::IsCrossDay(engine::DateTime::FromFileTime(freeSpinCheckTime));
-  freeSpinCheckTime = engine::DateTime::Now().FileTime();
-  if (isNewDay) SetRemainFreeSpinCount(maxFreeSpinCount);
+  const std::int64_t now = engine::DateTime::Now().FileTime();
+  const std::int64_t lastCheck = ParseNumber<std::int64_t>(stringdata.Get(EventID::DataLoginTime, "")).value_or(now);
+  SetValue(EventID::DataLoginTime, std::to_string(now));
+  if (Tools::IsCrossDay(engine::DateTime::FromFileTime(lastCheck))) SetRemainFreeSpinCount(maxFreeSpinCount);
 }
 
 void GameData::AddCombo(int combo) {

@@ -36,6 +36,37 @@ class GameData final : public SingletonTemplate<GameData> {
   void SetLevel(int level);
   void SetCurWeaponUnlockLevel(int level);
 
+  /// Texts under the same keys. They are not saved, and raise nothing.
+  void SetValue(int key, std::string text) { stringdata.Set(key, std::move(text)); }
+  const std::string* GetStringValue(int key) const { return stringdata.Find(key); }
+
+  // Entries of the save document, in the forms of `ArchiveText`. The templates are in GameDataCodecs.h.
+
+  /// The entry reaches storage with the next `Save`.
+  template <class T>
+  static void Set(const std::string& key, const T& value);
+
+  /// A record, list or map: empty without the entry, and of a damaged one as much as can be read.
+  template <class T>
+  static T Get(const std::string& key);
+
+  template <class T>
+  static OrderedMap<int, T> GetMap(const std::string& key) {
+    return Get<OrderedMap<int, T>>(key);
+  }
+  static IntMap GetIntMap(const std::string& key);
+  static OrderedMap<int, std::int64_t> GetLongMap(const std::string& key);
+  static OrderedMap<int, std::string> GetStringMap(const std::string& key);
+  static std::vector<int> GetIntArray(const std::string& key);
+  static std::vector<std::string> GetStringArray(const std::string& key);
+
+  /// These give the default without the entry. A number that cannot be read is 0.
+  static std::string GetString(const std::string& key, std::string_view defaultValue = "");
+  static bool GetBool(const std::string& key, bool defaultValue);
+  static int GetInt(const std::string& key, int defaultValue);
+  static std::int64_t GetLong(const std::string& key, std::int64_t defaultValue);
+  static float GetFloat(const std::string& key, float defaultValue);
+
   // Currencies. Every change is sent to the windows that show it.
 
   int Gold() const;
@@ -140,6 +171,7 @@ class GameData final : public SingletonTemplate<GameData> {
   int levelMaxGreenCoin = 80;     ///< With fewer green coins, gold levels are the generous kind.
 
  private:
+  static constexpr std::string_view userId = "999999";
   static constexpr int kUnlocked = 1;
 
   void Load();
@@ -149,6 +181,7 @@ class GameData final : public SingletonTemplate<GameData> {
   void LoadConfigValue();
 
   IntMap intData;
+  OrderedMap<int, std::string> stringdata;
   IntMap unlockWeapon;
   IntMap unlockSkin;
   IntMap unlockMotion;
@@ -157,7 +190,6 @@ class GameData final : public SingletonTemplate<GameData> {
 
   int greenCoin = 0;
   int mRemainFreeSpinCount = maxFreeSpinCount;
-  std::int64_t freeSpinCheckTime = 0;  ///< File time of the last look at the calendar.
 };
 
 }  // namespace game

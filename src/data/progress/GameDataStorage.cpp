@@ -5,9 +5,7 @@
 #include "core/DebugTool.h"
 #include "core/events/EventID.h"
 #include "data/levels/LevelConfig.h"
-#include "data/progress/ArchiveManager.h"
-#include "data/progress/ArchiveText.h"
-#include "data/progress/GameData.h"
+#include "data/progress/GameDataCodecs.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/WallClock.h"
@@ -16,8 +14,6 @@
 
 namespace game {
 namespace {
-
-constexpr std::string_view kUserId = "999999";
 
 constexpr const char* kFirstLoginTimeKey = "firstLoginTime";
 constexpr const char* kFreeSpinsKey = "remainFreeSpinCount";
@@ -37,29 +33,6 @@ constexpr std::string_view kShakeSetting = "toggleShake";
 
 /// No honest count comes near this, and sums of counts within it cannot overflow.
 constexpr int kLargestCount = 1'000'000'000;
-
-template <class T>
-void Store(const char* key, const T& value) {
-  ArchiveManager::Singleton().Set(key, ArchiveText::Serialize(value));
-}
-
-/// A saved list, map or record, or as much of it as is undamaged.
-template <class T>
-T Restore(const char* key) {
-  T value;
-  try {
-    ArchiveText::Deserialize(ArchiveManager::Singleton().Get(key), value);
-  } catch (const std::exception& error) {
-    ArchiveManager::SetAsideDamaged(kUserId, fmt::format("{}: {}", key, error.what()));
-  }
-  return value;
-}
-
-/// A saved number: `defaultValue` if there is none, and 0 if it cannot be read.
-template <class T>
-T RestoreNumber(const char* key, T defaultValue) {
-  return ParseNumber<T>(ArchiveManager::Singleton().Get(key, std::to_string(defaultValue))).value_or(0);
-}
 
 bool IsOn(std::string_view setting) { return engine::Prefs().GetInt(setting, 1) == 1; }
 
@@ -82,7 +55,7 @@ void GameData::Init() {
   isFirstLaunch = IsOn(kFirstLaunchSetting);
   Switch(kFirstLaunchSetting, false);
   // A saved document replaces this with its own.
-  Store(kFirstLoginTimeKey, engine::DateTime::Now().FileTime());
+  Set(kFirstLoginTimeKey, engine::DateTime::Now().FileTime());
   SetToggleAudio(ToggleAudio());
   SetToggleShake(ToggleShake());
   Load();
@@ -92,28 +65,28 @@ void GameData::Init() {
 void GameData::Save() {
   // The save's time stands for the last look at the calendar.
   UpdateFreeSpinData();
-  Store(kFreeSpinsKey, mRemainFreeSpinCount);
-  Store(kCoinPoolKey, freeSpinCoinPool);
-  Store(kBuffsKey, buffs);
+  Set(kFreeSpinsKey, mRemainFreeSpinCount);
+  Set(kCoinPoolKey, freeSpinCoinPool);
+  Set(kBuffsKey, buffs);
   SetValue(EventID::DataCurWeaponUnlockIndex, DataCurWeaponUnlockIndex);
   SetValue(EventID::DataCurGreenCoin, greenCoin);
-  Store(kValuesKey, intData);
-  Store(kWeaponsKey, unlockWeapon);
-  Store(kPostponedWeaponsKey, notUnlockWeaponLevel);
-  Store(kSkinsKey, unlockSkin);
-  Store(kMotionsKey, unlockMotion);
-  ArchiveManager::Singleton().Save(kUserId);
+  Set(kValuesKey, intData);
+  Set(kWeaponsKey, unlockWeapon);
+  Set(kPostponedWeaponsKey, notUnlockWeaponLevel);
+  Set(kSkinsKey, unlockSkin);
+  Set(kMotionsKey, unlockMotion);
+  ArchiveManager::Singleton().Save(userId);
 }
 
 void GameData::Load() {
-  ArchiveManager::Singleton().Load(kUserId);
-  buffs = Restore<BuffList>(kBuffsKey);
+  ArchiveManager::Singleton().Load(userId);
+  buffs = Get<BuffList>(kBuffsKey);
   buffs.CheckBuffIsEnd();
-  intData = Restore<IntMap>(kValuesKey);
-  unlockWeapon = Restore<IntMap>(kWeaponsKey);
-  notUnlockWeaponLevel = Restore<IntMap>(kPostponedWeaponsKey);
-  unlockSkin = Restore<IntMap>(kSkinsKey);
-  unlockMotion = Restore<IntMap>(kMotionsKey);
+  intData = GetIntMap(kValuesKey);
+  unlockWeapon = GetIntMap(kWeaponsKey);
+  notUnlockWeaponLevel = GetIntMap(kPostponedWeaponsKey);
+  unlockSkin = GetIntMap(kSkinsKey);
+  unlockMotion = GetIntMap(kMotionsKey);
   DropImpossibleValues();
   LoadFreeSpins();
 
@@ -131,7 +104,7 @@ void GameData::DropImpossibleValues() {
   const auto check = [this](int key, auto isPossible) {
     const int* value = intData.Find(key);
     if (!value || isPossible(*value)) return;
-    ArchiveManager::SetAsideDamaged(kUserId, fmt::format("value {} cannot be {}", key, *value));
+    ArchiveManager::SetAsideDamaged(userId, fmt::format("value {} cannot be {}", key, *value));
     intData.Remove(key);
   };
   const auto isRowOf = [](const auto& table) { return [&table](int id) { return table.GetBean(id) != nullptr; }; };
@@ -144,12 +117,13 @@ void GameData::DropImpossibleValues() {
 }
 
 void GameData::LoadFreeSpins() {
-  freeSpinCoinPool = std::clamp(RestoreNumber(kCoinPoolKey, maxSpinCoinCount), -kLargestCount, kLargestCount);
-  SetRemainFreeSpinCount(RestoreNumber(kFreeSpinsKey, maxFreeSpinCount));
-  const auto now = static_cast<std::int64_t>(engine::DateTime::Now().UnixSeconds());
-  freeSpinCheckTime =
-      engine::DateTime::FromUnixSeconds(static_cast<double>(RestoreNumber(ArchiveManager::kSaveTimeKey, now)))
-          .FileTime();
+  freeSpinCoinPool = std::clamp(GetInt(kCoinPoolKey, maxSpinCoinCount), -kLargestCount, kLargestCount);
+  SetRemainFreeSpinCount(GetInt(kFreeSpinsKey, maxFreeSpinCount));
+  if (!GetString(ArchiveManager::kSaveTimeKey).empty()) {
+    // The stamp is rounded, so one of exactly midnight may belong to the day before.
+    const double savedAt = static_cast<double>(GetLong(ArchiveManager::kSaveTimeKey, 0)) - 0.5;
+    SetValue(EventID::DataLoginTime, std::to_string(engine::DateTime::FromUnixSeconds(savedAt).FileTime()));
+  }
   UpdateFreeSpinData();
 }
 

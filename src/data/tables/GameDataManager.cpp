@@ -28,6 +28,11 @@ bool Fits(std::int32_t count, const DataInputStream& dis) {
   return count >= 0 && static_cast<std::size_t>(count) <= dis.Available();
 }
 
+template <class Row>
+void LoadData(Row& row, DataInputStream& dis) {
+  std::apply([&dis](auto&... cell) { (dis.Read(cell), ...); }, row.Cells());
+}
+
 /// Replaces the table's rows. After an error, which gives false, it holds those read so far.
 template <class Row>
 bool loadDataFromBin(TableContainer<Row>& table, DataInputStream& dis, std::int32_t rowCount) try {
@@ -35,7 +40,7 @@ bool loadDataFromBin(TableContainer<Row>& table, DataInputStream& dis, std::int3
   if (!Fits(rowCount, dis)) throw TableError(fmt::format("there cannot be {} rows in ", rowCount));
   for (std::int32_t i = 0; i < rowCount; ++i) {
     Row row;
-    std::apply([&](auto&... cell) { (dis.Read(cell), ...); }, row.Cells());
+    LoadData(row, dis);
     if constexpr (std::is_same_v<Row, t_weaponBean>) FixUnlockLevel(row);
     if (table.Add(std::move(row))) continue;
     LogError("t_{}Container same key:{}", Row::kTableName, table.list.back().m_t_id);

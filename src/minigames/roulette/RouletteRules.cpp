@@ -1,7 +1,7 @@
 #include "minigames/roulette/RouletteRules.h"
 
+#include "core/WeightedDraw.h"
 #include "data/tables/GameDataManager.h"
-#include "minigames/WeightedDraw.h"
 
 namespace game::RouletteRules {
 
@@ -14,14 +14,10 @@ std::vector<const t_weaponBean*> PoolAt(int level) {
 }
 
 int Draw(std::span<const t_weaponBean* const> pool, int excludedId) {
-  std::vector<int> candidates;
-  std::vector<int> weights;
-  for (const t_weaponBean* weapon : pool) {
-    if (weapon->m_t_id == excludedId) continue;
-    candidates.push_back(weapon->m_t_id);
-    weights.push_back(weapon->m_weight);
-  }
-  return candidates.empty() ? pool.front()->m_t_id : candidates[DrawByWeight(weights)];
+  std::vector candidates(pool.begin(), pool.end());
+  std::erase_if(candidates, [excludedId](const t_weaponBean* weapon) { return weapon->m_t_id == excludedId; });
+  const t_weaponBean* drawn = PickByWeight(candidates, &t_weaponBean::m_weight);
+  return (drawn ? drawn : pool.front())->m_t_id;
 }
 
 int LandingCount(std::span<const t_weaponBean* const> cells, int from, int weaponId) {

@@ -94,7 +94,7 @@ void SlotColumnComp::StopTest(int listIndex) {
   const float from = Scroll().Position();
   const float dis = std::remainder(from - row * static_cast<float>(StartIndex - kStopRows), row * kItemCount);
   const float endPosY = from - dis;
-  const float duration = dis / itemHeight * kStopRowTime;
+  const float duration = std::abs(dis) / itemHeight * kStopRowTime;
   LogError("{} - {} time:{} local:{}", from, endPosY, duration, dis);
   Tween()
       .Value(*this, from, endPosY, duration, [this](float position) { Scroll().SetPosition(position); })

@@ -6,9 +6,9 @@
 #include "core/Basics.h"
 #include "core/DebugTool.h"
 #include "core/TextParsing.h"
+#include "core/WeightedDraw.h"
 #include "data/progress/GameData.h"
 #include "data/tables/GameDataManager.h"
-#include "minigames/WeightedDraw.h"
 
 namespace game {
 namespace {

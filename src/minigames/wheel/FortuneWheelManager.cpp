@@ -108,7 +108,7 @@ void FortuneWheelManager::OnEnable() {
 
 void FortuneWheelManager::OnFrame() {
   if (motion.Advance()) {
-    PlaySound(LightMsic);
+    popup.PlaySound(LightMsic);
     GiveAwardByAngle();
   }
   for (const Ref<engine::CanvasButton>& button : {turnWheelButton, videoSpinButton, ui_close}) {
@@ -194,7 +194,7 @@ void FortuneWheelManager::EndSpin() {
 void FortuneWheelManager::OnGetCoinsBtn() { AfterVideo({"WheelMoney", ""}, &FortuneWheelManager::GiveVideoCoins); }
 
 void FortuneWheelManager::GiveVideoCoins() {
-  WheelRules::SetCoin(WheelRules::Coin() + kVideoCoins);
+  WheelRules::AddCoins(kVideoCoins);
   flights.ShowCoins();
   OnGetCoinsCloseBtn();
   labels.previousGold = WheelRules::Coin();
@@ -257,7 +257,7 @@ void FortuneWheelManager::GetPlayerProgress() {
 }
 
 void FortuneWheelManager::TickOnto(int piece) const {
-  PlaySound(routateMsic);
+  popup.PlaySound(routateMsic);
   ShowPreview(piece);
 }
 
@@ -268,11 +268,6 @@ void FortuneWheelManager::ShowPreview(int piece) const {
   rewardImageHeader->node().SetActive(true);
   rewardTextHeader->node().SetActive(true);
   headerHint->SetActive(false);
-}
-
-void FortuneWheelManager::PlaySound(const engine::Asset<engine::AudioClip>& clip) const {
-  popup.audioSource->SetClip(clip);
-  popup.audioSource->Play();
 }
 
 engine::AudioSource& FortuneWheelManager::Music() const { return node().Parent()->Require<engine::AudioSource>(); }

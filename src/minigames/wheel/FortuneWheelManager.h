@@ -84,7 +84,7 @@ class FortuneWheelManager final : public Component {
   void ClaimAgain();
   void GiveVideoCoins();
   void ShowPreview(int piece) const;
-  void PlaySound(const engine::Asset<engine::AudioClip>& clip) const;
+
   void CountUp() { StartRoutine(labels.UpdateRewardAmount()); }
   engine::AudioSource& Music() const;
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "core/Basics.h"
+#include "core/WeightedDraw.h"
 #include "engine/base/WallClock.h"
-#include "minigames/WeightedDraw.h"
 
 namespace game::WheelOdds {
 namespace {

@@ -53,13 +53,13 @@ Routine WheelPopup::RewardPopup(int rewardIndex, PieceFeatures piece, std::optio
   rewardImagePopup->SetSprite(piece.rewardIcon);
   rewardTextPopup->SetText(std::to_string(piece.rewardAmount));
   popupPanel->SetActive(true);
-  PlayFireworks();
+  PlaySound(FireworksMsic);
 }
 
 void WheelPopup::Close() const {
   ShowLights(false);
   popupPanel->SetActive(false);
-  PlayFireworks();
+  PlaySound(FireworksMsic);
 }
 
 void WheelPopup::Dress(bool isGrand) const {
@@ -77,8 +77,8 @@ void WheelPopup::ShowLights(bool isGrand) const {
   Light2->SetActive(isGrand);
 }
 
-void WheelPopup::PlayFireworks() const {
-  audioSource->SetClip(FireworksMsic);
+void WheelPopup::PlaySound(const engine::Asset<engine::AudioClip>& clip) const {
+  audioSource->SetClip(clip);
   audioSource->SetLoop(false);
   audioSource->Play();
 }

@@ -31,13 +31,14 @@ class WheelPopup {
   /// Goes out with fireworks.
   void Close() const;
 
-  Ref<engine::AudioSource> audioSource;  ///< For all of the wheel's effects.
+  /// All of the wheel's effects share one source, so each cuts off the last.
+  void PlaySound(const engine::Asset<engine::AudioClip>& clip) const;
 
  private:
   void Dress(bool isGrand) const;
   void ShowLights(bool isGrand) const;
-  void PlayFireworks() const;
 
+  Ref<engine::AudioSource> audioSource;
   Ref<Node> popupPanel;
   Ref<engine::CanvasImage> rewardImagePopup;
   Ref<engine::CanvasText> rewardTextPopup;

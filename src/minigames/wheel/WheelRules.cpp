@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/SaturatingAdd.h"
 #include "core/events/EventID.h"
 #include "core/services/Tolvar.h"
 #include "data/progress/GameData.h"
@@ -54,7 +55,7 @@ void WheelRules::DeclareFields(Fields& fields) {
 
 int WheelRules::Coin() { return GameData::Singleton().Gold(); }
 
-void WheelRules::SetCoin(int value) { GameData::Singleton().SetGold(value); }
+void WheelRules::AddCoins(int count) { GameData::Singleton().SetGold(SaturatingAdd(Coin(), count)); }
 
 void WheelRules::CheckWeek() {
   const engine::LocalTime today = engine::DateTime::Now().Local();
@@ -73,10 +74,10 @@ void WheelRules::Refresh() {
 
 void WheelRules::PayForSpin() {
   if (PaysWithTickets()) {
-    SetTickets(totalMoney - turnMoney);
+    AddTickets(-turnMoney);
     Tolvar::Instance().TolvarGet("wheel", "freespin");
   } else {
-    SetCoin(Coin() - turnCost);
+    AddCoins(-turnCost);
     Tolvar::Instance().TolvarGet("wheel", "moneyspin");
   }
 }
@@ -112,9 +113,9 @@ void WheelRules::Grant(RewardEnum category, int amount) {
   if (category == RewardEnum::Gem4) {
     UnlockSkin();
   } else if (category == RewardEnum::Money) {
-    SetTickets(totalMoney + amount);
+    AddTickets(amount);
   } else if (category >= RewardEnum::Gold && category <= RewardEnum::Gem3) {
-    SetCoin(Coin() + amount);
+    AddCoins(amount);
   } else {
     LogInfo("There is no reward for this angle, please check angles");
   }
@@ -135,16 +136,19 @@ void WheelRules::UnlockSkin() {
   skinNumList.erase(skinNumList.begin() + weaponRandom);
 }
 
-void WheelRules::AddFreeSpin() { SetTickets(Prefs().GetInt(kTicketsKey) + 1); }
+void WheelRules::AddFreeSpin() {
+  totalMoney = Prefs().GetInt(kTicketsKey);
+  AddTicket();
+}
 
 void WheelRules::SavePlayerProgress(std::string_view key, int value) {
   Prefs().SetInt(key, value);
   Prefs().Flush();
 }
 
-void WheelRules::SetTickets(int count) {
-  totalMoney = count;
-  Prefs().SetInt(kTicketsKey, count);
+void WheelRules::AddTickets(int count) {
+  totalMoney = SaturatingAdd(totalMoney, count);
+  Prefs().SetInt(kTicketsKey, totalMoney);
 }
 
 void WheelRules::SetLuckySpins(int count) {

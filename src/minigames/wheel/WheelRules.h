@@ -21,7 +21,8 @@ class WheelRules {
   void DeclareFields(Fields& fields);
 
   static int Coin();
-  static void SetCoin(int value);
+  /// Unlike coins that are picked up, these are no part of the run's earnings.
+  static void AddCoins(int count);
   int Tickets() const { return totalMoney; }
 
   /// Gives five lucky spins if a week has passed since they were last given. Once in a run.
@@ -44,7 +45,7 @@ class WheelRules {
 
   /// One more than the stored tickets, so it needs no `Refresh` first.
   void AddFreeSpin();
-  void AddTicket() { SetTickets(totalMoney + 1); }
+  void AddTicket() { AddTickets(1); }
   /// Forgets the tickets until the next `Refresh`.
   void ClearTickets() { totalMoney = 0; }
   static void SavePlayerProgress(std::string_view key, int value);
@@ -54,7 +55,7 @@ class WheelRules {
   int WheelRandomInt = 0;  ///< Unless 0, takes the place of every sector roll.
 
  private:
-  void SetTickets(int count);
+  void AddTickets(int count);
   void SetLuckySpins(int count);
   void UnlockSkin();
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/Basics.h"
+#include "core/WeightedDraw.h"
 #include "engine/host/Files.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Fields.h"
-#include "minigames/WeightedDraw.h"
 #include "minigames/wheel/WheelOdds.h"
 
 namespace game {

@@ -40,13 +40,17 @@ const BundleKind kAnimationClipBundles{ResourceType::AnimationClip, "c_", false,
 
 AssetManager* AssetManager::getResourceMgr(ResourceType type) { return Service<Registries>().resMgrMaps[type].Get(); }
 
+void AssetManager::AddResourceMgr(ResourceType type, AssetManager& registry) {
+  Service<Registries>().resMgrMaps[type] = registry;
+}
+
 void AssetManager::UnloadAllUnusedAsset() {
   for (const auto& [type, registry] : Service<Registries>().resMgrMaps) {
     if (registry) registry->UnloadUnreferencedResources();
   }
 }
 
-AssetManager::AssetManager(const BundleKind& kind) : kind(kind) { Service<Registries>().resMgrMaps[kind.type] = this; }
+AssetManager::AssetManager(const BundleKind& kind) : kind(kind) { AddResourceMgr(kind.type, *this); }
 
 std::unique_ptr<BundleAsset> AssetManager::MakeRecord(std::string_view name) const {
   return std::make_unique<BundleAsset>(kind, StringExtension::toLower(name));

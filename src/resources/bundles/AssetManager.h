@@ -15,6 +15,7 @@ class AssetManager : public Object {
  public:
   /// The registry of a kind, or null while nothing has used it. The game as shipped uses none.
   static AssetManager* getResourceMgr(ResourceType type);
+  static void AddResourceMgr(ResourceType type, AssetManager& registry);
   static void UnloadAllUnusedAsset();
 
   /// Registers itself for its kind.

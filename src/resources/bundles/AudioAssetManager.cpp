@@ -15,7 +15,7 @@ constexpr std::string_view kMusicOffKey = "MusicFlag";
 constexpr std::string_view kSoundOffKey = "SoundFlag";
 
 constexpr int kFullVolume = 100;
-constexpr std::size_t kMaxIdleSources = 12;
+constexpr std::size_t mMaxNodePoolCount = 12;
 constexpr float kSilenceCheckInterval = 0.2F;
 
 float StoredVolume(std::string_view key) {
@@ -94,7 +94,7 @@ void AudioAssetManager::RemoveSound(PlayId id) {
   engine::AudioSource& source = *entry.mapped().source;
   source.SetClip(nullptr);
   source.node().SetActive(false);
-  if (mPool.size() < kMaxIdleSources) {
+  if (mPool.size() < mMaxNodePoolCount) {
     mPool.emplace_back(source);
   } else {
     source.node().Destroy();

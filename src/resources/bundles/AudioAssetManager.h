@@ -45,7 +45,7 @@ class AudioAssetManager final : public AssetManager {
   void Destroy();
 
  private:
-  struct Playing {
+  struct AudioNodeAssetPair {
     Ref<engine::AudioSource> source;
     Ref<BundleAsset> asset;
   };
@@ -57,7 +57,7 @@ class AudioAssetManager final : public AssetManager {
   Ref<BundleAsset> mBgAudioAsset;
   std::string mOldBgmName;
   std::vector<Ref<engine::AudioSource>> mPool;  ///< Idle sources.
-  std::map<PlayId, Playing> mPlayingIds;
+  std::map<PlayId, AudioNodeAssetPair> mPlayingIds;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "core/Basics.h"
 #include "core/TextParsing.h"
 #include "engine/host/Files.h"
+#include "resources/bundles/IOAndroidLoader.h"
 
 namespace game::IOTools {
 namespace {
@@ -15,8 +16,8 @@ constexpr std::string_view kPackageFolder = "ResEx/";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct BasePaths {
-  std::string package;
-  std::string update;
+  std::string packageResBasePath;
+  std::string updateResBasePath;
 };
 
 BasePaths& Paths() { return Service<BasePaths>(); }
@@ -33,26 +34,20 @@ bool CheckFolder(const std::string& dir) {
   return exists;
 }
 
-std::optional<std::string> ReadPackageFile(std::string_view name) {
-  std::optional<std::string> bytes = files::Read(GetPackageResPath(name));
-  if (!bytes) LogError("android Load package file error:{}{}", kPackageFolder, name);
-  return bytes;
-}
-
 }  // namespace
 
 void Init() {
   const engine::Folders& folders = Service<engine::Folders>();
-  Paths().package = fmt::format("{}/{}", folders.content, kPackageFolder);
-  Paths().update = folders.home + "/Config/res/";
-  files::MakeFolder(Paths().update);
+  Paths().packageResBasePath = fmt::format("{}/{}", folders.content, kPackageFolder);
+  Paths().updateResBasePath = folders.home + "/Config/res/";
+  files::MakeFolder(Paths().updateResBasePath);
 }
 
-std::string GetUpdateBasePath() { return Paths().update; }
+std::string GetUpdateBasePath() { return Paths().updateResBasePath; }
 
-std::string getUpdateResPath(std::string_view name) { return Inside(Paths().update, name); }
+std::string getUpdateResPath(std::string_view name) { return Inside(Paths().updateResBasePath, name); }
 
-std::string GetPackageResPath(std::string_view name) { return Inside(Paths().package, name); }
+std::string GetPackageResPath(std::string_view name) { return Inside(Paths().packageResBasePath, name); }
 
 std::string GetPackageResWWWPath(std::string_view name) {
   const std::string path = GetPackageResPath(name);
@@ -67,7 +62,8 @@ std::optional<std::string> GetResFileData(std::string_view name, bool fromPackag
     return std::nullopt;
   }
   if (IsResInUpdateDir(name)) return files::Read(getUpdateResPath(name));
-  return fromPackage ? ReadPackageFile(name) : std::nullopt;
+  if (!fromPackage) return std::nullopt;
+  return IOAndroidLoader::GetBytes(fmt::format("{}{}", kPackageFolder, name));
 }
 
 std::optional<std::string> GetResFileDataFromUpdateDir(std::string_view name) { return GetResFileData(name, false); }
