@@ -6,8 +6,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/events/EventID.h"
 #include "data/levels/LevelConfig.h"
-#include "data/progress/ArchiveText.h"
-#include "data/progress/GameData.h"
+#include "data/progress/GameDataCodecs.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/base/WallClock.h"
 #include "engine/content/Assets.h"
@@ -151,6 +150,9 @@ TEST_F(Progress, FreeSpinsRefillWheneverTheDayHasChanged) {
     return Document({{"remainFreeSpinCount", "1"}, {"saveTime", std::to_string(time)}});
   };
   EXPECT_EQ(Load(savedAt(Now() - 10 * 3600)).RemainFreeSpinCount(), 5);
+  // A save in yesterday's last half second is stamped midnight.
+  EXPECT_EQ(Load(savedAt(Now() - 9 * 3600)).RemainFreeSpinCount(), 5);
+  EXPECT_EQ(Load(savedAt(Now() - 9 * 3600 + 1)).RemainFreeSpinCount(), 1);
 
   GameData& progress = Load(savedAt(Now() - 8 * 3600));
   progress.freeSpinCoinPool = 42;
@@ -229,6 +231,23 @@ TEST_F(Progress, BuffsRunOnTheWallClockAcrossRestarts) {
   const std::string document = Saved();
   options.now->minute += 1;
   EXPECT_THAT(Load(document).buffs.items, ElementsAre(testing::Field(&BuffItem::type, BuffType::zoomIn)));
+}
+
+TEST_F(Progress, EntriesOfEveryFormComeBackAfterARestart) {
+  Load();
+  OrderedMap<int, std::int64_t> times;
+  times.Set(7, 1LL << 40);
+  GameData::Set("times", times);
+  GameData::Set("names", std::vector<std::string>{"a", "b"});
+  GameData::Set("share", 0.25F);
+  GameData::Set("seen", true);
+  Load(Saved());
+  EXPECT_EQ(GameData::GetLongMap("times").Get(7, 0), 1LL << 40);
+  EXPECT_THAT(GameData::GetStringArray("names"), ElementsAre("a", "b"));
+  EXPECT_EQ(GameData::GetFloat("share", 1), 0.25F);
+  EXPECT_TRUE(GameData::GetBool("seen", false) && GameData::GetBool("absent", true));
+  EXPECT_EQ(GameData::GetInt("absent", 3), 3);
+  EXPECT_EQ(GameData::GetInt("names", 3), 0);
 }
 
 TEST(ArchiveForms, ReadLooselyAndWriteStrictly) {

@@ -250,6 +250,43 @@ TEST_F(FortuneWheel, TheLampShowRunsItsWaveTwiceBlinksAndEndsDark) {
   EXPECT_EQ(seen.back(), "...........");
 }
 
+TEST_F(FortuneWheel, TheSlowLampShowRunsTwiceAndEndsDark) {
+  Start();
+  std::string fields = R"("onLight": "UI/Base/white", "offLight": "UI/Base/disc")";
+  for (int lamp = 1; lamp <= LampShow::kLampCount; ++lamp) fields += fmt::format(R"(, "Light{}": "lamp")", lamp);
+  AddFile("Lamps.json", R"({"children": [{"name": "lamp", "components": {"CanvasImage": {}}}],
+                            "components": {"light": {)" +
+                            fields + "}}}");
+  const auto& lamp = engine::Instantiate("Lamps")->At("lamp").Require<engine::CanvasImage>();
+  driver->PressKey(engine::Key::X);
+  // The middle of the last blink of each round, the dark that follows, and well after the end.
+  for (const auto& [wait, isLit] : {std::pair{6.3F, true}, {0.8F, false}, {6.6F, true}, {1.0F, false}, {1.0F, false}}) {
+    driver->Wait(wait);
+    EXPECT_EQ(lamp.GetSprite()->Path() == "UI/Base/white", isLit) << Time().Now();
+  }
+}
+
+TEST_F(FortuneWheel, AFlyingTicketCountsWhenItLands) {
+  Open({.level = 3, .tickets = 2});
+  Wheel().ShowTicket();
+  driver->Wait(0.8F);
+  EXPECT_TRUE(At("flyingTicket").IsActive());
+  EXPECT_EQ(Wheel().rules.Tickets(), 2);
+  driver->Wait(1);
+  EXPECT_FALSE(At("flyingTicket").IsActive());
+  EXPECT_EQ(engine::Prefs().GetInt("totalMoney"), 3);
+}
+
+TEST_F(FortuneWheel, APrizeNeverWrapsAFullBalanceIntoDebt) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Open({.level = 3, .coins = kMost, .tickets = kMost});
+  Wheel().rules.Grant(RewardEnum::Gold, 50);
+  Wheel().AddFreeSpin();
+  driver->Wait(0.6F);
+  EXPECT_EQ(Coins(), kMost);
+  EXPECT_EQ(Wheel().rules.Tickets(), kMost);
+}
+
 TEST_F(FortuneWheel, TheOddsToolWritesALineForEachRun) {
   Start();
   const std::string report = home / "odds.txt";

@@ -2,6 +2,7 @@
 
 #include "core/Tools.h"
 #include "data/progress/GameData.h"
+#include "engine/scene/Fields.h"
 #include "engine/ui/canvas/CanvasImage.h"
 #include "gameplay/level/PushGameCtr.h"
 #include "gameplay/pickups/BuffConfig.h"
@@ -154,6 +155,31 @@ TEST_F(HudTest, OnlyTheFirstUltimateOfALevelIsFree) {
 
   PushGameCtr::Singleton().Restart();
   EXPECT_FALSE(videoIcon.IsActiveSelf());
+}
+
+TEST_F(HudTest, ASceneMayWireButtonsThatFillAndSpendTheEnergyOrRestart) {
+  StartAt(1);
+  StartBattle();
+  const auto run = [](std::string_view action) {
+    Actions actions(*VelmoraUI::instance, action);
+    VelmoraUI::instance->DeclareActions(actions);
+    actions.Found()();
+  };
+  run("FillEnergy");
+  EXPECT_EQ(Player::Singleton->energy, Player::kFullEnergy);
+  run("OnSkillButtonPressed");
+  EXPECT_EQ(Player::Singleton->energy, 0);
+  EXPECT_TRUE(Player::Singleton->isSkilling);
+
+  VelmoraUI::instance->ShowRestartButton();
+  VelmoraUI::instance->ShowWeaponUnlockUICloseButton();
+  for (const char* button : {"restartButton", "weaponUnlockUICloseButton"}) {
+    PushGameCtr::Singleton().GameOver();
+    TapWhenShown(button);
+    EXPECT_FALSE(OnCanvas(button).IsActive());
+    driver->Wait(1.5F);
+    StartBattle();
+  }
 }
 
 TEST_F(HudTest, PickUpsFlyToTheirOwnCountersInAnyWindow) {

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/Widgets.h"
 #include "minigames/slot/SlotModelButton.h"
 #include "minigames/slot/SlotRules.h"
+#include "minigames/slot/SlotWindow.h"
 #include "play/GameTest.h"
 #include "ui/BaseWindow.h"
 #include "ui/UIManager.h"
@@ -167,6 +168,29 @@ TEST_F(SlotMachine, TheExchangeButtonOpensTheConfiguredAddressWithTheBalance) {
   Open();
   driver->Tap("exchangeBtn");
   EXPECT_EQ(log.Count("browser: https://example.test/swap?v=20"), 1);
+}
+
+TEST_F(SlotMachine, TheLayoutChecksMoveTheReelsByWholeRows) {
+  Open();
+  auto& window = dynamic_cast<SlotWindow&>(*UIManager::Singleton().GetWindow("SlotWindow"));
+  window.TestMove();
+  window.TestMove1();
+  EXPECT_EQ(log.Count("sxy:"), SlotRules::kReelCount);
+  EXPECT_EQ(Payline().size(), 3U);
+}
+
+TEST_F(SlotMachine, ACellPlaysAnEffectAsOftenAsAsked) {
+  AddFile("UI/Slot/eft_1.json", R"({"frames": ["UI/Base/white", "UI/Base/disc"], "fps": 10})");
+  Start();
+  const SlotItemComp cell(*UIManager::CreateUIPage({"Slot", "SlotItem"}, false), 0, "Slot");
+  ASSERT_EQ(cell.GetEftFrameCount(1), 2);
+  const Object owner;
+  bool hasEnded = false;
+  cell.ShowFrameEft("Slot", "eft_1", 2, {&owner, [&hasEnded] { hasEnded = true; }}, 3);
+  driver->Wait(0.5F);
+  EXPECT_FALSE(hasEnded);
+  driver->Wait(0.2F);
+  EXPECT_TRUE(hasEnded);
 }
 
 TEST_F(SlotMachine, AModelButtonSinksAlongItsOwnAxisAndSpringsBack) {

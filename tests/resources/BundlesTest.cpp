@@ -12,6 +12,7 @@
 #include "resources/bundles/IOTools.h"
 #include "support/EngineTest.h"
 #include "support/ZipWriter.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -95,6 +96,39 @@ TEST_F(Bundles, AnUpdateComesBeforeThePackageAndNoNameLeavesItsFolder) {
 
   IOTools::writeStringToUpdateDir("../../escaped", "text");
   EXPECT_FALSE(engine::files::IsFile(home / "escaped"));
+}
+
+TEST_F(Bundles, AUiPackageAndTheCommonContentComeFromTheirBundles) {
+  IOTools::writeStringToUpdateDir("setting", "");
+  Ship("ui_setting", {{"UI/Setting/Page.json", R"({"children": [{"name": "fresh", "base": "Shared"}]})"}});
+  Ship("common", {{"Shared.json", R"({"size": 40})"}});
+  ResHelper::LoadCommon();
+  EXPECT_EQ(UIManager::CreateUIPage({"Setting", "Page"})->At("fresh").Size(), Vec2(40));
+}
+
+TEST_F(Bundles, AnEffectIsPlacedOrStoodInForAndAModelArrivesLater) {
+  Ship("eft_spark", {{"spark.json", R"({"name": "spark"})"}});
+  Node& parent = Build(R"({"position": [5, 0, 0]})");
+  EXPECT_EQ(ResHelper::InstantiateEffect("Spark", kUp, true, &parent)->Position(), Vec3(5, 1, 0));
+  EXPECT_EQ(ResHelper::InstantiateEffect("missing")->Name(), "_ErrorEffect");
+
+  std::vector<std::string> arrived;
+  const Handler<Node*> note{&caller, [&arrived](const Node* model) { arrived.push_back(model->Name()); }};
+  ResHelper::AsyncInstantiateModel("tower", nullptr, note);
+  ResHelper::AsyncInstantiateModel(
+      "tower", [](std::string_view /*id*/) { return false; }, note);
+  RunFrames(5);
+  EXPECT_THAT(arrived, ElementsAre("shipped"));
+}
+
+TEST_F(Bundles, FoldersAreCopiedAndEmptied) {
+  for (const char* file : {"from/new", "to/old", "to/inner/deep"}) home.Write(file, "x");
+  IOTools::MoveFiles(home / "from", home / "to", true);
+  EXPECT_THAT(engine::files::ListFiles(home / "to"), ElementsAre("new"));
+  EXPECT_TRUE(IOTools::ExistSameNameFile(home / "to/inner", "deep"));
+  IOTools::DeleteAllFiles(home / "to", true);
+  EXPECT_FALSE(IOTools::ExistSameNameFile(home / "to", "new") || IOTools::ExistSameNameFile(home / "to/inner", "deep"));
+  EXPECT_EQ(log.Count("Error, dir不存在："), 1);
 }
 
 TEST_F(Bundles, LoadOverFramesWithProgressUnlessTakenOver) {

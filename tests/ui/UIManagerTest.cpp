@@ -2,13 +2,17 @@
 
 #include "engine/host/Picture.h"
 #include "engine/ui/Viewport.h"
+#include "engine/ui/canvas/CanvasText.h"
+#include "engine/ui/draw/Sprite.h"
 #include "engine/ui/widgets/Stage.h"
 #include "resources/pools/ResHelper.h"
 #include "support/EngineTest.h"
+#include "ui/MyUiLoader.h"
 #include "ui/UIManager.h"
 #include "ui/UiObjectExtension.h"
 #include "ui/bindings/MainBindings.h"
 #include "ui/windows/CommonWindow.h"
+#include "ui/windows/TipManager.h"
 
 namespace game {
 namespace {
@@ -59,6 +63,7 @@ class UIManagerTest : public engine::EngineTest {
       {"name": "quitBtn", "base": "UI/Base/Button"},
       {"name": "holder", "type": "graph", "position": [0, -300]},
       {"name": "frame", "stretch": "both", "children": [
+        {"name": "dragArea", "type": "graph", "size": 100, "position": [0, 500]},
         {"name": "closeButton", "base": "UI/Base/CloseButton", "position": [0, 300]}]}]})");
     Windows().Init();
     Windows().ReqisterWindowType(kProbeClass);
@@ -114,6 +119,39 @@ TEST_F(UIManagerTest, IsMadeAnewAfterItsFrameHasClosedIt) {
   EXPECT_FALSE(Windows().IsWindowInit(kProbe.comName));
   Open();
   EXPECT_THAT(TakeHooks(), ElementsAre("init", "shown", "close", "hide", "init", "shown"));
+}
+
+TEST_F(UIManagerTest, IsMovedAsAWholeByItsDragArea) {
+  const BaseWindow& window = Open();
+  const Vec2 grip = CentreOf(At("frame/dragArea"));
+  const Vec2 place = At("frame/dragArea").Position();
+  Press(grip);
+  for (const float pixels : {30.0F, 60.0F, 90.0F}) Move(grip + Vec2(pixels, 0));
+  Release(grip + Vec2(90, 0));
+  EXPECT_GT(window.Position().x, 60);
+  EXPECT_EQ(At("frame/dragArea").Position(), place);
+}
+
+TEST_F(UIManagerTest, ALoaderWaitsToBeHandedAPictureFromOutside) {
+  AddFile("UI/Probe/Picture.json", R"({"type": "loader"})");
+  auto& loader = dynamic_cast<MyUiLoader&>(*UIManager::CreateObject("Probe", "Picture"));
+  loader.SetIcon("avatar");
+  EXPECT_FALSE(loader.GetSprite());
+  loader.OnLoadSuccess(engine::BuiltIn().Load<engine::Sprite>("UI/Base/white"));
+  EXPECT_TRUE(loader.GetSprite());
+  loader.OnLoadFail("gone");
+  EXPECT_FALSE(loader.GetSprite());
+  EXPECT_EQ(log.Count("load avatar failed: gone"), 1);
+}
+
+TEST_F(UIManagerTest, ATipOnTheCanvasIsACopyThatLastsTwoSeconds) {
+  Node& tips = Build(R"({"components": {"Canvas": {}, "TipManager": {}}, "children": [{"name": "oneTipGo",
+      "active": false, "children": [{"name": "Text", "base": "Canvas/Kit/Label", "params": {"text": ""}}]}]})");
+  TipManager::instance->ShowTip("Well done");
+  RunFor(1.9F);
+  EXPECT_EQ(tips.GetInChildren<engine::CanvasText>()->Text(), "Well done");
+  RunFor(0.2F);
+  EXPECT_EQ(tips.ChildCount(), 1);
 }
 
 TEST_F(UIManagerTest, FindsWidgetsByPathAndLogsTheStepThatFails) {

@@ -19,6 +19,12 @@ class SlotRules {
   static constexpr int kBestReward = 3;
   static constexpr int kPayline = 1;  ///< The data index of the cell that comes to rest in the middle row.
 
+  /// The results by rank. The third rank shares the second's.
+  static constexpr int GetNoReward() { return kNoWin; }
+  static constexpr int GetFirestReward() { return 1; }
+  static constexpr int GetSecondReward() { return 2; }
+  static constexpr int GetThirdReward() { return 2; }
+
   /// Reads the cost and the weights from the tables.
   SlotRules();
 
