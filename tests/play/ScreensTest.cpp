@@ -252,6 +252,19 @@ TEST_F(Screens, TheRouletteOfEveryFifthLevelComesBeforeTheChestsAndTheWheel) {
   ExpectPlayableAt(21);
 }
 
+TEST_F(Screens, AQuickSecondTapLeavesNoBattleRunningBehindAScreen) {
+  StartAt({});
+  driver->Tap("touchBeginLoader");
+  driver->Tap("greenCoin2Btn");
+  ExpectNoTouchStartsPlay();
+
+  TapWhenShown("slotScroll/closeBtn");
+  TapWhenShown("touchBeginLoader");
+  ASSERT_TRUE(driver->WaitUntil([] { return State().battle == "Running"; }, 1));
+  driver->Tap("spinButton");
+  EXPECT_FALSE(OnCanvas("WheelPanel").IsActive());
+}
+
 TEST_F(Screens, KeysComeInARoundOfFourVisits) {
   StartAt({});
   std::vector<int> keys;

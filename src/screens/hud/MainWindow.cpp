@@ -115,7 +115,9 @@ void MainWindow::HandleMessage(int msgId, const Payload& para) {
 
 void MainWindow::RequestStart() {
   const GameData& data = GameData::Singleton();
-  if (isStart || data.isSpinWindowOpen || data.isWeaponUIOpen || data.isShopOpen) {
+  // The request trails its touch, so a second touch may have opened a screen since.
+  const bool isCovered = UIManager::Singleton().IsAnyWindowOpen(UILayer::HUD);
+  if (isStart || data.isSpinWindowOpen || data.isWeaponUIOpen || data.isShopOpen || isCovered) {
     LogInfo("{} {} {}", FlagText(isStart), FlagText(data.isSpinWindowOpen), FlagText(data.isWeaponUIOpen));
     return;
   }

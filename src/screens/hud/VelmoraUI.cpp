@@ -63,7 +63,10 @@ void VelmoraUI::DeclareFields(Fields& fields) {
 
 void VelmoraUI::DeclareActions(Actions& actions) {
   actions.Add("OnShopBtnDown", &VelmoraUI::OnShopBtnDown);
-  actions.Add("OpenSpinWindow", &VelmoraUI::OpenSpinWindow);
+  actions.Add("OpenSpinWindow", [this] {
+    // Its button lingers into the battle.
+    if (PushGameCtr::Singleton().state != BattleState::Running) OpenSpinWindow();
+  });
   actions.Add("SkillButtonDown", &VelmoraUI::SkillButtonDown);
   actions.Add("OnSkillButtonPressed", &VelmoraUI::OnSkillButtonPressed);
   actions.Add("FillEnergy", &VelmoraUI::FillEnergy);
