@@ -58,6 +58,9 @@ TEST_F(Startup, StopsWithOneLineAndSparesTheSaveWhenItCannotPlay) {
   constexpr std::string_view kZoneTableId = "\x43\x8B\x96\x73";
   AddFile("Data/data", tables.substr(0, tables.rfind(kZoneTableId)));
   ExpectStop("lacks zones for level 30");
+  constexpr std::string_view kSkillTableId = "\x76\x7A\xB5\x34";
+  AddFile("Data/data", std::string(tables).replace(tables.rfind(kSkillTableId), 4, "none"));
+  ExpectStop("lacks skill 12");
   Tune(R"({"Diamonds": 1})");
   ExpectStop("Diamonds");
   EXPECT_EQ(StoredSave(), save);

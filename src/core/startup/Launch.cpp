@@ -44,6 +44,13 @@ void RequireInTables(bool isThere, std::string_view what, int id) {
   if (!isThere) throw engine::FatalError(fmt::format("the table file {} lacks {} {}", kTableFile, what, id));
 }
 
+template <class Row>
+const Row& RequireRow(const TableContainer<Row>& table, int id) {
+  const Row* row = table.GetBean(id);
+  RequireInTables(row, Row::kTableName, id);
+  return *row;
+}
+
 void LoadTables() {
   const std::optional<std::string> bytes = engine::BuiltIn().ReadFile(kTableFile);
   if (!bytes) throw engine::FatalError(fmt::format("the table file {} is missing", kTableFile));
@@ -51,17 +58,20 @@ void LoadTables() {
   tables.loadAll(*bytes);
 
   const DebugTool& tuning = *DebugTool::Singleton;
-  RequireInTables(tables.t_weaponContainer.GetBean(tuning.StartingWeapon()) != nullptr, "weapon",
-                  tuning.StartingWeapon());
-  RequireInTables(tables.t_skinContainer.GetBean(tuning.skinId) != nullptr, "skin", tuning.skinId);
+  RequireRow(tables.t_weaponContainer, tuning.StartingWeapon());
+  RequireRow(tables.t_skinContainer, tuning.skinId);
 }
 
+/// The saved level needs ground to stand on, and a strike for the weapon in hand.
 void RequireSavedLevel() {
   const GameDataManager& tables = GameDataManager::Instance();
-  const int level = GameData::Singleton().GetValue(EventID::DataCurLevel, 1);
+  const GameData& progress = GameData::Singleton();
+  const int level = progress.GetValue(EventID::DataCurLevel, 1);
   const t_levelBean* handMade = tables.t_levelContainer.GetBean(level);
   RequireInTables(handMade ? !IsNone(handMade->m_small1) : !tables.t_zoneContainer.list.empty(), "zones for level",
                   level);
+  const t_weaponBean& weapon = RequireRow(tables.t_weaponContainer, progress.GetValue(EventID::DataCurWeaponId));
+  RequireRow(tables.t_skillContainer, weapon.m_skill2);
 }
 
 void OpenPermanentWindows() {
