@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string_view>
 
 #include "driver/Arena.h"
@@ -74,7 +75,8 @@ class BattleTest : public GameTest {
   /// The first enemy that is left.
   static Enemy& Foe() {
     const auto all = EnemyGenerator::Singleton().Enemies(Flow().curLevelIndex);
-    return *(all.empty() ? nullptr : all.front());
+    if (all.empty()) throw std::runtime_error("no enemy is left");
+    return *all.front();
   }
 };
 

@@ -55,11 +55,11 @@ TEST_F(LevelFlow, TheBotWinsTheFirstFiveLevelsWithOneWeaponEach) {
     driver->Wait(0.5F);
     if (GameData::Singleton().isWeaponUIOpen) TapWhenShown("NoTryBtn");
     driver->Play(150);
-    for (int lives = 2; lives > 0 && State().player.state == "dead"; --lives) {
+    for (int lives = 2; lives > 0 && State().battle == "End" && !State().Shows("GameEndWindow"); --lives) {
       Revive();
       driver->Play(150);
     }
-    EXPECT_EQ(State().player.state, "invalid");
+    EXPECT_TRUE(State().Shows("GameEndWindow"));
     EXPECT_EQ(State().player.weapon, level);
     EXPECT_EQ(SavedLevel(), level + 1);
   }

@@ -85,6 +85,8 @@ void LevelPassTrigger::StopListening() {
 void LevelPassTrigger::CalculateTotal() {
   const Ref<Node> zone = Zone(smallLevelIndex);
   enemyNode = zone->Find("enemyNode");
+  CurLoadEnemyCount = 0;
+  minLoadCount = 0;
   totalEnemyCount = 0;
   ForEachSpawnNode(*zone, Inactive::Skip, [this](Node& /*spawn*/) { ++totalEnemyCount; });
   remainEnemyCount = totalEnemyCount;
@@ -174,8 +176,13 @@ void LevelPassTrigger::CreatEnemy(Node& enemyPos, int enemyId) {
   }
 }
 
+void LevelPassTrigger::AddLoadCount(int count) {
+  CurLoadEnemyCount += count;
+  if (CurLoadEnemyCount >= minLoadCount) CheckDoBirthEnemy();
+}
+
 void LevelPassTrigger::InitEnemy(Enemy& enemy, int id, Node& parent) {
-  CheckDoBirthEnemy();
+  AddLoadCount(1);
   if (&enemy.node() != &parent) TransformExtensionOrigin::ResetParent(enemy.node(), &parent);
   enemy.SetEnabled(true);
   enemy.Init(id, smallLevelIndex, false, false);

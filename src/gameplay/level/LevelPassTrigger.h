@@ -17,6 +17,7 @@ class StartDoorMono;
 /// The children of a zone that hold its groups of spawn nodes.
 constexpr std::array<std::string_view, 2> kEnemyNodeNames = {"enemyNode", "staticEnemyNode"};
 
+/// With `Inactive::Skip`, leaves out the groups and spawn nodes that are themselves switched off.
 void ForEachSpawnNode(Node& zone, Inactive inactive, const Delegate<void(Node&)>& visit);
 
 /// The box on the bridge out of a sub-level. It brings that sub-level's enemies in, counts them out, and reports the
@@ -34,6 +35,8 @@ class LevelPassTrigger final : public Component {
 
   /// Brings in one enemy by hand, without a generator.
   void CreatEnemy(Node& enemyPos, int enemyId);
+  /// Counts enemies as brought in by hand.
+  void AddLoadCount(int count);
 
  private:
   void OnWake() override;
@@ -63,6 +66,8 @@ class LevelPassTrigger final : public Component {
   Ref<Node> enemyNode;
   int totalEnemyCount = 1;
   int remainEnemyCount = 1;
+  int CurLoadEnemyCount = 0;
+  int minLoadCount = 40;  ///< So many of those must be there before any appears.
   bool isNotifBirthed = false;  ///< The enemies have been asked to appear.
   bool isAllLoad = false;       ///< They have all been made.
   bool isBirthed = false;       ///< They have appeared on that request.

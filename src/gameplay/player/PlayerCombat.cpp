@@ -17,6 +17,7 @@ namespace game {
 
 namespace {
 
+constexpr std::string_view kHitEffect = "effect_player_hit";
 constexpr float kHitbackSpeed = 5;
 constexpr float kSuperArmorTime = 5;
 constexpr int kSmallGust = 2;
@@ -123,7 +124,7 @@ void Player::Hitback(const BodyBullet& comp) {
   StopSkill();
   CameraCtr::Singleton->MovehitBack();
   SetUndeadTime(GameData::GetConfig(ConfigID::HitbackUndeadTime, 1));
-  ResHelper::PlayEft("effect_player_hit", node().Position());
+  ResHelper::PlayEft(kHitEffect, node().Position());
   PlayRoleAnim(RoleAnimName::hitback, {}, [this] {
     if (state == PlayerState::dead) return;
     if (!isDrag) PlayIdle();

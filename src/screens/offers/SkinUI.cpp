@@ -57,6 +57,7 @@ void SkinUI::OnTryButtonPressed() {
     GameData& progress = GameData::Singleton();
     if (isTryingUI) {
       Player::Singleton->weapon->SwitchWeapon(progress.currentTryWeapon);
+      Player::Singleton->PlayRoleAnim(RoleAnimName::idle);
       progress.isWeaponTrying = true;
     } else {
       Tolvar::Instance().TolvarGet("Video", "Skin");
