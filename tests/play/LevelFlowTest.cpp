@@ -118,7 +118,8 @@ TEST_F(LevelFlow, ABridgeFromThePoolIsShutAndOneInThePoolCountsNothing) {
   Arrive({.level = kThreeZones}, kBystanders);
   for (const int kills : {3, 2, 1}) {
     TapToStart();
-    ASSERT_TRUE(RunUntil([] { return Flow().GetLevelObj(kThreeZones, 1) != nullptr; }));
+    // In the last run the second bridge stays in the pool, having been one kill from opening.
+    ASSERT_TRUE(kills == 1 || RunUntil([] { return Flow().GetLevelObj(kThreeZones, 1) != nullptr; }));
     EXPECT_TRUE(IsShut(0));
     Slay(kills);
     EXPECT_EQ(IsShut(0), kills < 3);
@@ -149,10 +150,10 @@ TEST_F(LevelFlow, ZonesWithoutEnemiesAreOpenAndTheWinnerDancesInView) {
 TEST_F(LevelFlow, EveryKindOfDeathShowsOneResultThatCanBeTouched) {
   constexpr std::string_view kSpikes = R"({"layer": "Hazard", "position": [-4, 0, 0], "components":
       {"BoxCollider": {"isTrigger": true}, "Bullet": {"attackType": "dead"}}})";
-  // A plain fall; a fall that reaches the kill volume before its second is up; and a trap.
+  // A fall that misses the kill volume; a fall that reaches the kill volume before its second is up; and a trap.
   Fight({.level = kThreeZones}, kBystanders, kSpikes);
   int deaths = 0;
-  for (const Vec3& point : {Vec3(20, 0, 0), Vec3(20, -4, 0), Vec3(-4, 0, 0)}) {
+  for (const Vec3& point : {Vec3(500, 0, 0), Vec3(20, -4, 0), Vec3(-4, 0, 0)}) {
     SCOPED_TRACE(deaths);
     Hero().CancelUndead();
     Place(point);
