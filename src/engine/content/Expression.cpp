@@ -139,10 +139,11 @@ class Evaluator {
 
   Json Call(std::string_view function) {
     const Json first = Choice();
-    if (function == "min" || function == "max") {
+    if (function == "min" || function == "max" || function == "bearing") {
       Expect(",");
       const double second = Number(Choice());
       Expect(")");
+      if (function == "bearing") return NumberValue(std::atan2(Number(first), second) / kRadiansPerDegree);
       return NumberValue(function == "min" ? std::min(Number(first), second) : std::max(Number(first), second));
     }
     Expect(")");
