@@ -19,6 +19,11 @@ class TableContainer {
     return found == map.end() ? nullptr : &list[found->second];
   }
 
+  const std::vector<Row>& getList() const { return list; }
+
+  /// Where in the list each id is.
+  const std::unordered_map<int, std::size_t>& getMap() const { return map; }
+
   /// Appends a row. Returns false if its id is taken; `GetBean` then goes on giving the earlier row.
   bool Add(Row row) {
     list.push_back(std::move(row));

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
 /// How the reels move.
 struct SlotConfig {
+  void SetConfig(std::string_view effectPackage) { package = effectPackage; }
+
   /// -1 when the symbols move down, as the scroll position then falls.
   float MoveDir() const { return isMoveToDown ? -1.0F : 1.0F; }
 
