@@ -1,12 +1,13 @@
 # A thin front to the presets in CMakePresets.json. Every target first installs the packages that it lacks.
 
 JOBS ?= $(shell nproc)
+SEED ?= 1
 BIN := build/release/bin
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 
 .DEFAULT_GOAL := build
 .NOTPARALLEL:
-.PHONY: run build test bench check format lint sanitize clean configure
+.PHONY: run build test bench check format lint sanitize soak clean build-sanitized configure
 
 run: configure  ## Build the game and start it; options go in ARGS
 	cmake --build --preset release --parallel $(JOBS) --target skyshove content
@@ -30,11 +31,11 @@ lint: configure  ## clang-format and clang-tidy
 	@clang-format --dry-run --Werror $(SOURCES)
 	@printf '%s\n' $(filter %.cpp,$(SOURCES)) | xargs -P $(JOBS) -n 4 clang-tidy -p build/release --quiet
 
-sanitize:  ## Run the tests under AddressSanitizer and UBSan
-	@tools/install-packages.sh build test
-	cmake --preset sanitize
-	cmake --build --preset sanitize --parallel $(JOBS)
+sanitize: build-sanitized  ## Run the tests under AddressSanitizer and UBSan
 	ctest --preset sanitize --parallel $(JOBS)
+
+soak: build-sanitized  ## Run the abuse tests at full length, under the sanitizers; SEED picks another run
+	SKYSHOVE_SOAK=$(SEED) ctest --preset soak --parallel $(JOBS)
 
 format:  ## Lay out every source file
 	@tools/install-packages.sh check
@@ -42,6 +43,11 @@ format:  ## Lay out every source file
 
 clean:
 	rm -rf build
+
+build-sanitized:
+	@tools/install-packages.sh build test
+	cmake --preset sanitize
+	cmake --build --preset sanitize --parallel $(JOBS) --target engine-tests game-tests skyshove skyshove-driver content
 
 configure:
 	@tools/install-packages.sh build

@@ -20,12 +20,21 @@ if(SKYSHOVE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  # Precompiled headers halve this build. The release build does without, so that it shows up a missing include and
+  # clang-tidy can use its commands.
+  set(PRECOMPILED_HEADERS <algorithm> <any> <array> <cmath> <coroutine> <map> <memory> <optional> <span> <string>
+    <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+  add_compile_options(-fpch-preprocess)
 endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let every checkout on a machine share one cache.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1)
+  if(PRECOMPILED_HEADERS)
+    list(APPEND CMAKE_CXX_COMPILER_LAUNCHER CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_INODECACHE=1)
+  endif()
+  list(APPEND CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -105,8 +105,9 @@ TEST_F(CoreServices, ABodyMoveCompletesOnceWhenItsNodeGoes) {
 }
 
 TEST_F(CoreServices, AnEffectLastsAsLongAsItsLongestEmitter) {
-  Node& effect = Build(R"({"components": {"ParticleEmitter": {"delay": 1, "duration": 2, "rate": 5}}, "children": [
-                             {"name": "endless", "components": {"ParticleEmitter": {"loop": true}}}]})");
+  Node& effect = Build(R"({
+    "components": {"ParticleEmitter": {"mesh": "Meshes/Star", "delay": 1, "duration": 2, "rate": 5}},
+    "children": [{"name": "endless", "components": {"ParticleEmitter": {"mesh": "Meshes/Star", "loop": true}}}]})");
   EXPECT_EQ(TransformExtensionOrigin::ParticleSystemLength(effect), -1);
   effect.At("endless").Require<engine::ParticleEmitter>().emits = false;
   EXPECT_EQ(TransformExtensionOrigin::ParticleSystemLength(effect), 3);

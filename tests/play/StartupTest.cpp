@@ -76,6 +76,7 @@ TEST_F(Startup, HoldingTheSettingsButtonOpensTheDebugPanel) {
   driver->Down(settings->point);
   driver->Wait(1.2F);
   driver->Up();
+  TapWhenShown("SettingWindow/closeBtn");
   driver->Wait(1);
 
   std::vector<engine::Vec2> fields;

@@ -29,6 +29,12 @@ struct Copy {
   std::optional<Vec2> offset = {};  ///< Along x and z.
 };
 
+/// Copying a value recurses, and the parser copies as it goes.
+bool LimitDepth(int depth, Json::parse_event_t /*event*/, Json& /*value*/) {
+  if (depth > kMaxDepth) throw Problem{"nested too deeply"};
+  return true;
+}
+
 const Json* Member(const Json& object, const char* key) {
   const auto found = object.find(key);
   return found == object.end() ? nullptr : &*found;
@@ -199,7 +205,7 @@ class Expander {
     if (const auto found = parsed.find(file); found != parsed.end()) return found->second;
     const std::optional<std::string> bytes = text ? std::optional<std::string>(text) : assets.ReadFile(file);
     if (!bytes) throw Problem{"no such file"};
-    return parsed[file] = Json::parse(*bytes, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    return parsed[file] = Json::parse(*bytes, LimitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
   }
 
   Json Expand(const Json& value, ParameterScope& scope) {

@@ -19,6 +19,11 @@ float Positive(Fields& fields, std::string_view name, float fallback) {
   return value;
 }
 
+int Sides(Fields& fields) {
+  constexpr int kMostSides = 256;
+  return std::min(Measure(fields, "sides", 0), kMostSides);
+}
+
 /// Leaves out a corner that repeats the one before it, which parameters easily bring about.
 void Append(Path& path, const Vec2& position, float radius = 0) {
   if (path.corners.empty() || path.corners.back().position != position) path.corners.push_back({position, radius});
@@ -49,7 +54,7 @@ Path Rectangle(const Vec2& centre, const Vec2& size, float round) {
 /// A circle, a regular polygon or a star, with a corner toward +z.
 Path ReadRegularOutline(Fields& fields, float round) {
   const float radius = Positive(fields, "radius", 0.5F);
-  const int sides = Measure(fields, "sides", 0);
+  const int sides = Sides(fields);
   if (sides < 3) return Rectangle({}, Vec2(2 * radius), radius);
   const float innerRadius = Measure(fields, "innerRadius", 0.0F);
   const int count = innerRadius > 0 ? 2 * sides : sides;
@@ -218,13 +223,12 @@ constexpr auto kReaders = std::to_array<ShapeReader>({
 }  // namespace
 
 Shape ReadShape(const Content& name, Fields& fields) {
-  constexpr int kMostSides = 256;
   for (const ShapeReader& reader : kReaders) {
     if (reader.name != name.AsText()) continue;
     Shape shape;
     reader.read(fields, shape);
     if (shape.outlines.empty()) {
-      shape.sides = std::min(Measure(fields, "sides", 0), kMostSides);
+      shape.sides = Sides(fields);
       shape.arc = std::min(Positive(fields, "arc", shape.arc), shape.arc);
     }
     return shape;
