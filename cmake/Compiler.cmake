@@ -22,8 +22,7 @@ if(SKYSHOVE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
   # Precompiled headers halve this build. The release build does without, so that it shows up a missing include and
   # clang-tidy can use its commands.
-  set(PRECOMPILED_HEADERS <algorithm> <any> <array> <cmath> <coroutine> <map> <memory> <optional> <span> <string>
-    <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+  set(PRECOMPILED_HEADERS <any> <engine/base/Log.h> <engine/scene/Component.h> <engine/scene/Fields.h>)
   add_compile_options(-fpch-preprocess)
 endif()
 
