@@ -1,14 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "engine/animation/ClipPlayer.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/physics/Body.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "gameplay/props/AdornManager.h"
 #include "gameplay/props/MoveBridgeMono.h"
-#include "gameplay/sandbox/TestBehaviours.h"
-#include "gameplay/traps/TrapTrigger.h"
 #include "play/BattleTest.h"
 
 namespace game {
@@ -132,6 +128,24 @@ TEST_F(PropsAndTraps, BridgesStopExactlyAtTheirEndsAndWaitThere) {
   }
 }
 
+TEST_F(PropsAndTraps, SpinnersTurnAboutTheirOwnAxesAndALabelRightsItself) {
+  Arrive({});
+  // All begin facing east, and are looked at half a second later.
+  const std::pair<std::string_view, Vec3> cases[] = {
+      {R"("LoopRotate": {"rotateY": false, "rotateZ": true, "speedZ": 180})", kForward},
+      {R"("LoopRotateLocal": {"rotateAxis": "x", "speed": 3})", kRight},
+      {R"("LoopRotateLocal": {"rotateAxis": "z", "speed": 6})", -kUp},
+  };
+  for (const auto& [component, up] : cases) {
+    const Node& node = Build(fmt::format(R"({{"rotation": [0, 90, 0], "components": {{{}}}}})", component));
+    driver->Wait(0.5F);
+    EXPECT_LT(engine::AngleBetween(node.Up(), up), 8) << component;
+  }
+  Node& wheel = Build(R"({"rotation": [0, 0, 150], "children": [{"components": {"AlwaysUp": {}}}]})");
+  driver->Wait(0.1F);
+  EXPECT_GT(wheel.Child(0).Up().y, 0.8F);
+}
+
 TEST_F(PropsAndTraps, ASwitchCoolsDownRunsOutAndKeepsHoldOfItsTimer) {
   struct Step {
     float wait;
@@ -174,15 +188,19 @@ TEST_F(PropsAndTraps, ASwitchCoolsDownRunsOutAndKeepsHoldOfItsTimer) {
 
 TEST_F(PropsAndTraps, TheButtonsSpikesKillEnemiesAndWithdrawAndTheStockadeLetsThemOut) {
   Fight({}, R"([{"name": "plain", "position": [-4, 0, 7]}])", R"(
-      {"name": "button", "base": "Kit/Traps/spikeSwitch", "params": {"size": [2, 2], "ahead": 4}, "position": [-4, 0, 3]})");
+      {"name": "button", "base": "Kit/Traps/spikeSwitch", "params": {"size": [2, 3], "ahead": 3.5}, "position": [-4, 0, 3]})");
   Node& blades = Named("button").At("fired/blades");
   Place({-4, 0, 3});
-  driver->Wait(0.3F);
+  driver->Wait(0.2F);
   EXPECT_EQ(State().enemies, 0);
   EXPECT_NEAR(blades.Position().y, 0, 0.01);
   driver->Wait(1);
   EXPECT_FALSE(blades.IsActive());
   EXPECT_LT(blades.Position().y, -0.5F);
+
+  Place({-4, 0, -2});
+  EXPECT_TRUE(RunUntil([] { return Here().z > 7; }, 4));
+  EXPECT_FALSE(IsHeroDead()) << "running straight on over the button is safe";
 
   Fight(
       {}, R"([{"name": "plain", "position": [0, 0, 5.8]}])",
@@ -190,8 +208,10 @@ TEST_F(PropsAndTraps, TheButtonsSpikesKillEnemiesAndWithdrawAndTheStockadeLetsTh
   Spectate();
   driver->Wait(3);
   EXPECT_GT(Foe().node().Position().z, 5);
+  const int rebuilds = log.Count("RebuildSurface");
   Press();
   EXPECT_TRUE(driver->WaitUntil([] { return Distance(Foe().node().Position(), Here()) < 1; }, 5));
+  EXPECT_EQ(log.Count("RebuildSurface"), rebuilds + 1);
 }
 
 TEST_F(PropsAndTraps, TimedTrapsWarnAndThenKillFriendAndFoe) {
@@ -227,6 +247,18 @@ TEST_F(PropsAndTraps, EnemiesWaitOutsideAHavenAcrossFromThePlayer) {
   EXPECT_TRUE(driver->WaitUntil([] { return Distance(Foe().node().Position(), Here()) < 1; }, 4));
 }
 
+TEST_F(PropsAndTraps, ARopeHoldsThePlayerButNotTheEnemiesThatAreShovedAtIt) {
+  Fight({}, R"([{"name": "plain", "repeat": {"cluster": 5, "spacing": 0.55}, "position": [4.5, 0, 7]}])",
+        R"({"base": "Kit/Props/rail", "params": {"points": [[2, 7.9], [5.9, 7.9], [5.9, 4]]}})");
+  Place({4.5F, 0, 4.5F});
+  Drag({0, 100}, 3);
+  EXPECT_THAT(Here().z, testing::AllOf(testing::Gt(7), testing::Lt(7.9F)));
+  driver->Up();
+  driver->Wait(2);
+  EXPECT_FALSE(IsHeroDead());
+  EXPECT_LT(State().enemies, 3);
+}
+
 TEST_F(PropsAndTraps, SceneryGivesWayToTheLevelAndBridgesAreDressedOnce) {
   Fight({});
   Node& root = Build(R"({"children": [{"name": "close", "base": "Models/Adorn/tree", "position": [6.8, 0, 0]},
@@ -245,7 +277,7 @@ TEST_F(PropsAndTraps, SceneryGivesWayToTheLevelAndBridgesAreDressedOnce) {
     driver->RunFrame();
     const Node& holder = Named("adornment");
     ASSERT_EQ(holder.ChildCount(), 1) << level;
-    EXPECT_THAT(holder.Child(0).Name(), testing::HasSubstr(level == 1 ? "flags" : level == 4 ? "lanterns" : ""));
+    EXPECT_THAT(holder.Child(0).Name(), testing::HasSubstr(level == 1 ? "ropes" : level == 4 ? "lanterns" : ""));
   }
   EXPECT_FALSE(root.IsActive());
 }

@@ -150,8 +150,7 @@ class ShippedContent : public GameTest {
       ++count;
       EXPECT_TRUE(IsModel("Enemy/" + spawn.Name()) && spawn.ChildCount() == 0) << Where(spawn);
       EXPECT_EQ(listed.count(spawn.Parent()), 1U) << "generators of " << Where(spawn);
-      EXPECT_TRUE(Floor::At(spawn.Position()) && ways.CostTo(spawn.Position()) < Terrain::kNoWay)
-          << "no way to " << Where(spawn);
+      EXPECT_TRUE(Floor::At(spawn.Position()) && ways.Approach(spawn.Position(), 0.7F)) << "no way to " << Where(spawn);
     });
     EXPECT_THAT(count, testing::AllOf(testing::Ge(1), testing::Le(200)));
 

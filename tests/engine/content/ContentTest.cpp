@@ -34,6 +34,7 @@ TEST_F(ContentFiles, ExpandBasesParametersAndRepeats) {
       {R"([{"repeat": {"each": [{"k": [5]}], "as": "e"}, "v": "= e.k[0]"}])", R"([{"v":5}])"},
       {R"([{"repeat": {"grid": [2, 1], "spacing": 3}, "position": [1, 2, 0]}])",
        R"([{"position":[-0.5,2,0.0]},{"position":[2.5,2,0.0]}])"},
+      {R"j(["= bearing(0, 3)", "= bearing(-2, 0)"])j", "[0,-90]"},
   };
   for (const auto& [source, expected] : cases) EXPECT_EQ(Expanded(source), expected) << source;
 }
