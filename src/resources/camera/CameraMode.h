@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/Basics.h"
 
 namespace game {
@@ -15,6 +17,9 @@ class CameraMode {
   };
 
   virtual ~CameraMode() = default;
+
+  /// For a mode that the player steers: this frame's movement along "Mouse X" or "Mouse Y", and 0 for any other axis.
+  static float GetInputForAxis(std::string_view axis);
 
   /// Forgets past motion, and carries on from where the camera is.
   virtual void Reset(const Shot& shot) = 0;

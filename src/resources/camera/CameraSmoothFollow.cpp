@@ -25,41 +25,41 @@ void CameraSmoothFollow::DeclareFields(Fields& fields) {
 }
 
 void CameraSmoothFollow::Reset(const Shot& shot) {
-  smoothLastPos = PointOfInterest(shot);
-  smoothVelocity = shot.target.Forward() * kAssumedSpeed;
-  smoothTargetAngle = shot.target.Euler().y;
-  selfRotationAngle = shot.self.Euler().y;
-  selfHeight = shot.self.Position().y;
+  m_smoothLastPos = PointOfInterest(shot);
+  m_smoothVelocity = shot.target.Forward() * kAssumedSpeed;
+  m_smoothTargetAngle = shot.target.Euler().y;
+  m_selfRotationAngle = shot.self.Euler().y;
+  m_selfHeight = shot.self.Position().y;
 }
 
 void CameraSmoothFollow::ResetCamera(const Shot& shot) {
   Steer(shot, shot.target.Forward() * kAssumedSpeed, 1);
-  selfRotationAngle = smoothTargetAngle;
-  selfHeight = height + smoothLastPos.y;
+  m_selfRotationAngle = m_smoothTargetAngle;
+  m_selfHeight = height + m_smoothLastPos.y;
   Place(shot);
 }
 
 void CameraSmoothFollow::Tick(const Shot& shot, float seconds) {
   if (seconds <= 0) return;
-  Steer(shot, (PointOfInterest(shot) - smoothLastPos) / seconds, velocityDamping * seconds);
-  selfRotationAngle = LerpAngle(selfRotationAngle, smoothTargetAngle, rotationDamping * seconds);
-  selfHeight = Lerp(selfHeight, height + smoothLastPos.y, heightDamping * seconds);
+  Steer(shot, (PointOfInterest(shot) - m_smoothLastPos) / seconds, velocityDamping * seconds);
+  m_selfRotationAngle = LerpAngle(m_selfRotationAngle, m_smoothTargetAngle, rotationDamping * seconds);
+  m_selfHeight = Lerp(m_selfHeight, height + m_smoothLastPos.y, heightDamping * seconds);
   Place(shot);
 }
 
 void CameraSmoothFollow::Steer(const Shot& shot, Vec3 velocity, float blend) {
-  smoothLastPos = PointOfInterest(shot);
+  m_smoothLastPos = PointOfInterest(shot);
   velocity = Flat(lookBehind ? -velocity : velocity);
   if (Length(velocity) > kStandstill) {
-    smoothVelocity = Lerp(smoothVelocity, velocity, blend);
-    smoothTargetAngle = Bearing(smoothVelocity);
+    m_smoothVelocity = Lerp(m_smoothVelocity, velocity, blend);
+    m_smoothTargetAngle = Bearing(m_smoothVelocity);
   }
-  if (!followVelocity) smoothTargetAngle = shot.target.Euler().y;
+  if (!followVelocity) m_smoothTargetAngle = shot.target.Euler().y;
 }
 
 void CameraSmoothFollow::Place(const Shot& shot) const {
   const Vec3 point = PointOfInterest(shot);
-  shot.self.SetPosition(Flat(point - Yaw(selfRotationAngle) * kForward * distance) + kUp * selfHeight);
+  shot.self.SetPosition(Flat(point - Yaw(m_selfRotationAngle) * kForward * distance) + kUp * m_selfHeight);
   shot.self.LookAt(point + kUp * (height * viewHeightRatio));
 }
 

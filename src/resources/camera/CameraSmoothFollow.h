@@ -27,11 +27,11 @@ class CameraSmoothFollow final : public CameraMode {
   float rotationDamping = 3;
   float velocityDamping = 5;
 
-  Vec3 smoothLastPos;
-  Vec3 smoothVelocity;
-  float smoothTargetAngle = 0;
-  float selfRotationAngle = 0;
-  float selfHeight = 0;
+  Vec3 m_smoothLastPos;
+  Vec3 m_smoothVelocity;
+  float m_smoothTargetAngle = 0;
+  float m_selfRotationAngle = 0;
+  float m_selfHeight = 0;
 };
 
 }  // namespace game

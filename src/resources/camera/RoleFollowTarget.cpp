@@ -31,19 +31,15 @@ void RoleFollowTarget::OnEnable() {
 
 void RoleFollowTarget::OnLateFrame() {
   if (!isFollow || !target) return;
-  if (target != prevTarget) AdquireTarget();
+  if (target != m_prevTarget) AdquireTarget();
   cam.Tick(CurrentShot(), useUnscaledTime ? Time().UnscaledDelta() : Time().Delta());
 }
 
 void RoleFollowTarget::AdquireTarget() {
-  prevTarget = target;
+  m_prevTarget = target;
   const Collider* shape = followCenterOfMass && target->Has<engine::Body>() ? target->Get<Collider>() : nullptr;
-  localTargetOffset = shape ? shape->Center() : kZero;
+  m_localTargetOffset = shape ? shape->Center() : kZero;
   cam.ResetCamera(CurrentShot());
-}
-
-CameraMode::Shot RoleFollowTarget::CurrentShot() const {
-  return {node(), *target, target->DirectionToWorld(localTargetOffset)};
 }
 
 void RoleFollowTarget::MoveToTranform(const Node& to, float speed, Callback cmp) {

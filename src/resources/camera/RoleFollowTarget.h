@@ -26,14 +26,15 @@ class RoleFollowTarget final : public Component {
   void OnLateFrame() override;
 
   void AdquireTarget();
-  CameraMode::Shot CurrentShot() const;
+  Vec3 ComputeTargetOffset() const { return target->DirectionToWorld(m_localTargetOffset); }
+  CameraMode::Shot CurrentShot() const { return {node(), *target, ComputeTargetOffset()}; }
 
   CameraSmoothFollow cam;
   bool followCenterOfMass = true;
   bool useUnscaledTime = true;
   bool isInit = false;
-  Ref<Node> prevTarget;
-  Vec3 localTargetOffset;
+  Ref<Node> m_prevTarget;
+  Vec3 m_localTargetOffset;
 };
 
 }  // namespace game

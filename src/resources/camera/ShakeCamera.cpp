@@ -23,18 +23,22 @@ void ShakeCamera::OnWake() {
   if (!camTransform) camTransform = node();
 }
 
-void ShakeCamera::Shake() { Shake(kJoltTime, shakeAmount, frequency); }
+void ShakeCamera::Shake() { DoShake(kJoltTime); }
 
 void ShakeCamera::Shake(float time, const Vec3& range, float rate) {
   shakeAmount = range;
   frequency = rate;
+  DoShake(time);
+}
+
+void ShakeCamera::DoShake(float shakeTime) {
   if (frequency <= 0) return;
 
   // A shake that interrupts another keeps its resting place, or the camera would wander.
   if (!IsShake()) originalPos = camTransform->LocalPosition();
   Tween().Cancel(timer);
   timer = TweenExt::Value(
-      *this, 0, time, time, 1 - frequency,
+      *this, 0, shakeTime, shakeTime, 1 - frequency,
       [this](float /*elapsed*/) {
         camTransform->SetLocalPosition(originalPos + Random().InsideUnitSphere() * shakeAmount);
       },

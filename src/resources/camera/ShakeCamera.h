@@ -17,6 +17,7 @@ class ShakeCamera final : public Component {
 
  private:
   void OnWake() override;
+  void DoShake(float shakeTime);
 
   Ref<Node> camTransform;  ///< Its own node, unless content names another.
   Vec3 shakeAmount;
