@@ -1,6 +1,7 @@
 #include "screens/RolePreview.h"
 
 #include "core/events/EventID.h"
+#include "core/extensions/TransformExtensionOrigin.h"
 #include "data/progress/GameData.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/animation/ClipPlayer.h"
@@ -31,10 +32,7 @@ bool Pose(Node& role, std::string_view anim, std::string_view weaponAnim) {
 
 void Arm(Node& role, Node& weapon) {
   if (Node* hand = RoleHangPos::FindWeaponPos(&role)) {
-    weapon.SetParent(hand);
-    weapon.SetLocalPosition(kZero);
-    weapon.SetLocalRotation(kNoRotation);
-    weapon.SetLocalScale(kOne);
+    TransformExtensionOrigin::ResetParent(weapon, hand);
     return;
   }
   if (const Node* place = role.Find("weapon")) weapon.SetPosition(place->Position());

@@ -6,11 +6,14 @@
 #include "core/events/EventDispatcher.h"
 #include "core/services/ConfigManager.h"
 #include "data/progress/GameData.h"
+#include "data/tables/TableRows.h"
 #include "engine/ui/canvas/CanvasButton.h"
 #include "engine/ui/canvas/CanvasText.h"
 #include "engine/ui/widgets/ProgressBar.h"
 #include "play/GameTest.h"
 #include "screens/hud/VelmoraUI.h"
+#include "screens/offers/WeaponUnlockWindow.h"
+#include "screens/result/GameEndWindow.h"
 #include "support/LoopbackServer.h"
 #include "ui/UIManager.h"
 
@@ -247,9 +250,33 @@ TEST_F(Screens, TheRouletteOfEveryFifthLevelComesBeforeTheChestsAndTheWheel) {
   WinAtOnce();
   TapWhenShown("NextTimeBtn");
   TapWhenShown("FruitWindow/Btn", 15);
-  PassThroughChestRoom();
+  EXPECT_EQ(UseAllKeys(), 3) << "waiting for the roulette is no visit";
+  TapWhenShown("give_up_btn");
   TapWhenShown("FortuneWheel/closeBtn");
   ExpectPlayableAt(21);
+}
+
+TEST_F(Screens, AWinCanOfferTheTrialWeaponForKeepsAndTheEarnedOneAtOnce) {
+  const auto showOffers = [] {
+    dynamic_cast<GameEndWindow&>(*UIManager::Singleton().GetWindow("GameEndWindow")).ShowWinWithOffers();
+  };
+  StartAt({.level = 4});
+  TapWhenShown("/TryBtn");
+  const int lent = GameData::Singleton().currentTryWeapon;
+  WinAtOnce();
+  showOffers();
+  TapWhenShown("/TryBtn");
+  EXPECT_TRUE(GameData::Singleton().IsUnlockWeapon(lent));
+
+  Kill();
+  StartAt({.level = 6});
+  WinAtOnce();
+  showOffers();
+  ASSERT_TRUE(WaitForWindow("WeaponUnlockWindow"));
+  const int earned = GameData::Singleton().GetNextUnlcokWeapon()->m_t_id;
+  UIManager::Singleton().SendWindowMessage("WeaponUnlockWindow", WeaponUnlockWindow::kPostpone);
+  ExpectPlayableAt(7);
+  EXPECT_FALSE(GameData::Singleton().IsUnlockWeapon(earned));
 }
 
 TEST_F(Screens, AQuickSecondTapLeavesNoBattleRunningBehindAScreen) {

@@ -187,7 +187,7 @@ void PushGameCtr::OnBigLevelPass(int /*evtId*/, const Payload& para) {
   isPlayCamera = true;
   state = BattleState::End;
   GameBigLevelPass(curLevelId);
-  EndWeaponTry();
+  if (GameData::Singleton().isWeaponTrying) player->CheckSwitchWeapon();  // The result still asks about the trial.
   LogError("通关大关：{}", std::any_cast<int>(para));
   player->PlayWinAnim();
   CameraCtr::Singleton->PlayWinAnim();

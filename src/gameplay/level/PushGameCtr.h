@@ -93,6 +93,8 @@ class PushGameCtr final : public SingletonTemplate<PushGameCtr> {
 
   void LoadUndergroundModel(std::string_view model);
   void LoadLevel(int level, int index);
+  Node* InstanceLevel(int level, int index);
+  void HandleInstanceLevel(int level, int index, Node& zone);
   void BuildStartBridge(Node& zone);
   void BuildExitBridge(Node& zone, int index);
   void SetLevelPos(int index, Node& zone);

@@ -25,11 +25,16 @@ Node& MakeBridge(std::string_view model, Node& parent, std::string_view name) {
   return *bridge;
 }
 
+/// Enemies that stand in the zone's template. Those that were spawned leave at `EnemyAllDestroyToCache`.
+void DestroyEnemyNode(Node& zone) {
+  ForEachSpawnNode(zone, Inactive::Include, [](Node& spawn) {
+    if (Enemy* placed = spawn.Get<Enemy>()) placed->DestroySelf();
+  });
+}
+
 void DestroyLevelObj(Node* zone, int levelIndex) {
   if (zone) {
-    ForEachSpawnNode(*zone, Inactive::Include, [](Node& spawn) {
-      if (Enemy* placed = spawn.Get<Enemy>()) placed->DestroySelf();
-    });
+    DestroyEnemyNode(*zone);
     ResHelper::DestroyNodeNoRef(zone->Find(kExitBridgeName));
     zone->SetActive(false);
     ResHelper::DestroyNodeNoRef(zone, false);
@@ -59,16 +64,26 @@ void PushGameCtr::LoadNextLevel() {
 }
 
 void PushGameCtr::LoadLevel(int level, int index) {
-  Node* zone = ResHelper::CreateModel("level/" + LevelConfig::getSmallLevel(levelItem, index), kZero, pushRoot.Get());
+  Node* zone = InstanceLevel(level, index);
   if (!zone) return;
-  zone->SetName(fmt::format("{} level :{} - {}", zone->Name(), level, index));
-  zone->SetActive(false);
-  levels[ConverLevelKey(level, index)] = zone;
-  if (index == 0) BuildStartBridge(*zone);
-  BuildExitBridge(*zone, index);
   SetLevelPos(index, *zone);
-  if (Node* behind = GetPreLevelOjb(level, index))
-    AdornManager::Singleton().HandleAdornByRoot(behind->Find("adornRoot"));
+  Node* behind = GetPreLevelOjb(level, index);
+  if (behind) AdornManager::Singleton().HandleAdornByRoot(behind->Find("adornRoot"));
+}
+
+/// A sub-level with its bridges, hidden until it is placed.
+Node* PushGameCtr::InstanceLevel(int level, int index) {
+  Node* zone = ResHelper::CreateModel("level/" + LevelConfig::getSmallLevel(levelItem, index), kZero, pushRoot.Get());
+  if (zone) HandleInstanceLevel(level, index, *zone);
+  return zone;
+}
+
+void PushGameCtr::HandleInstanceLevel(int level, int index, Node& zone) {
+  zone.SetName(fmt::format("{} level :{} - {}", zone.Name(), level, index));
+  zone.SetActive(false);
+  levels[ConverLevelKey(level, index)] = zone;
+  if (index == 0) BuildStartBridge(zone);
+  BuildExitBridge(zone, index);
 }
 
 void PushGameCtr::BuildStartBridge(Node& zone) {

@@ -42,7 +42,7 @@ void Chest_Panel::OnEnable() {
   SetChance(GetChance());
   openedChest.clear();
   ReMoneyLst();
-  SetRemainItemState(false);
+  SetAllItemState(false);
   StartRoutine(ShowBottomBtns(false));
   RefreshGold();
 }
@@ -113,7 +113,7 @@ void Chest_Panel::SetItemToOpen(Node& target) {
 
   GameData& progress = GameData::Singleton();
   LogInfo("Coins before the chest: {}", progress.Gold());
-  progress.SetValue(EventID::DataCurScore, progress.Gold() + amount);
+  progress.AddValue(EventID::DataCurScore, amount);
   LogInfo("Coins after the chest: {}", progress.Gold());
   RefreshGold();
 }
@@ -132,14 +132,21 @@ Routine Chest_Panel::SetItemToAd(Ref<Node> target) {
   if (target->Name() == kVideoChest) target->At("item_bg/ad_img").SetActive(true);
 }
 
+void Chest_Panel::SetItemState(Node& chest, bool showAd) {
+  if (showAd) {
+    StartRoutine(SetItemToAd(chest));
+  } else {
+    SetItemToNoAd(chest);
+  }
+}
+
+void Chest_Panel::SetAllItemState(bool showAd) {
+  for (Node* chest : items_parent->Children()) SetItemState(*chest, showAd);
+}
+
 void Chest_Panel::SetRemainItemState(bool showAd) {
   for (Node* chest : items_parent->Children()) {
-    if (IsOpened(*chest)) continue;
-    if (showAd) {
-      StartRoutine(SetItemToAd(*chest));
-    } else {
-      SetItemToNoAd(*chest);
-    }
+    if (!IsOpened(*chest)) SetItemState(*chest, showAd);
   }
 }
 

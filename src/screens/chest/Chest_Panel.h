@@ -29,6 +29,8 @@ class Chest_Panel final : public Component {
   void SetItemToOpen(Node& target);
   static void SetItemToNoAd(Node& target);
   Routine SetItemToAd(Ref<Node> target);
+  void SetItemState(Node& chest, bool showAd);
+  void SetAllItemState(bool showAd);
   /// For the chests that are still closed.
   void SetRemainItemState(bool showAd);
   Routine ShowBottomBtns(bool show);

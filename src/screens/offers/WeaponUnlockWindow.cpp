@@ -24,6 +24,8 @@ const WindowClass<WeaponUnlockWindow> kClass(WinResConfig::WeaponUnlockWindow);
 constexpr float kHeroScale = 500;
 constexpr float kNextLevelDelay = 0.5F;
 
+void SendNextWeaponIFO(const t_weaponBean* weapon) { VelmoraUI::instance->weaponPanel->nextWeapon = weapon; }
+
 }  // namespace
 
 void WeaponUnlockWindow::OnInit() {
@@ -59,7 +61,7 @@ void WeaponUnlockWindow::HandleMessage(int msgId, const Payload& /*para*/) {
 
 void WeaponUnlockWindow::ShowModel() {
   nextWeapon = GameData::Singleton().GetNextUnlcokWeapon();
-  VelmoraUI::instance->weaponPanel->nextWeapon = nextWeapon;
+  SendNextWeaponIFO(nextWeapon);
   if (!nextWeapon) return;
   if (const t_languageBean* title = GameDataManager::Instance().t_languageContainer.GetBean(nextWeapon->m_name)) {
     uis.root->At("nameTxt").SetText(title->m_en);

@@ -27,7 +27,7 @@ void WinPanel::DoubleRewardBtn() {
   Velmora::Instance().ShowVideoAd([this] {
     GameData& progress = GameData::Singleton();
     LogInfo("Coins before doubling: {}", progress.Gold());
-    progress.SetValue(EventID::DataCurScore, progress.Gold() + (progress.Gold() - progress.lastLevelCoinsCount));
+    progress.AddValue(EventID::DataCurScore, progress.Gold() - progress.lastLevelCoinsCount);
     LogInfo("Coins after doubling: {}", progress.Gold());
     Service<engine::Audio>().Play("Audio/reward");
     Leave();
