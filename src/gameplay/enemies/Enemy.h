@@ -134,7 +134,7 @@ class Enemy final : public Character {
   void LeaveVolume(const Collider& volume);
   void Bump(Enemy& other);
   void EnterXifu(Node& mouth);
-  void HitBackSlope(const Vec3& direction, float force);
+  void HitBackSlope(const Vec3& hitbackDir, float hitRate);
   void HandleDown(Collider& volume, float force, float time);
   void StayDownFor(float seconds);
   Vec3 KnockBackDirection() const;

@@ -87,6 +87,7 @@ void EnemyAI::LookForPlayer() {
 }
 
 void EnemyAI::WalkHome() {
+  unit->agent->ResetPath();  // Or it would pull the other way.
   const Vec3 way = Flat(birthplace - node().Position());
   if (Length(way) > kArrived) {
     unit->Move(way, Time().Delta());
@@ -116,8 +117,8 @@ Vec3 EnemyAI::FlankingDestination() const {
   const Ref<Node>& left = Player::Singleton->backLeftNode;
   const Ref<Node>& right = Player::Singleton->backRightNode;
   if (!left || !right || Length(way) > kFlankRange || Dot(target->Forward(), way) >= 0) return prey;
-  if (!Service<engine::Physics>().CheckCapsule(here, prey, unit->bodyRadius + kFlankClearance, kWeaponMask))
-    return prey;
+  const float girth = unit->bodyRadius + kFlankClearance;
+  if (!Service<engine::Physics>().CheckCapsule(here, prey, girth, kWeaponMask)) return prey;
   return (Distance(here, left->Position()) < Distance(here, right->Position()) ? left : right)->Position();
 }
 

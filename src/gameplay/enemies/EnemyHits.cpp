@@ -109,13 +109,13 @@ void Enemy::ExitXifu() {
   OnExitSlowDown();
 }
 
-void Enemy::HitBackSlope(const Vec3& direction, float force) {
+void Enemy::HitBackSlope(const Vec3& hitbackDir, float hitRate) {
   SetState(EnemyState::hitback);
   StayDownFor(GetAnimlength(RoleAnimName::down) - kEarlyRise);
   Tween().Disarm(hitdownBackTimer);  // The slide from a knock-down would swallow the blow.
-  AddForce(direction, force * kSpeedPerForce);
+  AddForce(hitbackDir, hitRate * kSpeedPerForce);
   const EnemyConfig* config = node().Get<EnemyConfig>();
-  if (config) engine::Service<engine::Audio>().Play(config->hitSound, 1, kHitPitchSpread);
+  if (config) Service<engine::Audio>().Play(config->hitSound, 1, kHitPitchSpread);
 }
 
 void Enemy::HandleDown(Collider& volume, float force, float time) {

@@ -36,8 +36,8 @@ constexpr float kFastestStagger = 3;
 void Enemy::OnStep() {
   if (state == EnemyState::invalid || !body) return;
   // In a packed crowd everybody is touching already, so a blow arrives without a new contact to announce it.
-  if (agent->IsEnabled() && Length(body->Velocity()) > std::max(kBowledOverSpeed, movingSpeed + kSlowSpeed))
-    TrapDisable();
+  const float mostOnItsFeet = std::max(kBowledOverSpeed, movingSpeed + kSlowSpeed);
+  if (agent->IsEnabled() && Length(body->Velocity()) > mostOnItsFeet) TrapDisable();
   // Whoever is on their feet keeps them, in any crush and whatever the navigation mesh claims.
   body->MindEdges((state == EnemyState::idle || state == EnemyState::move) && isDownExit && !isInXifu);
   if (PushGameCtr::Singleton().state != BattleState::Running || IsDead()) return;

@@ -20,9 +20,15 @@ namespace game {
 class InputManager final : public SingletonTemplate<InputManager> {
  public:
   using GestureEvent = Handler<const engine::Gesture&>;
-  using MouseButtonCallback = Handler<int, Vec2>;         ///< The button, and the pointer's screen point.
+  using SceneDragEvent = GestureEvent;
+  using ScenePinchEvent = GestureEvent;
+  using SceneTapEvent = GestureEvent;
+  using SceneLongPressEvent = GestureEvent;
+  using MouseDownCallback = Handler<int, Vec2>;           ///< The button, and the pointer's screen point.
   using MouseCallback = Handler<int, Vec2, Vec2, float>;  ///< The same, its movement, and the frame time.
+  using MouseUpCallback = MouseDownCallback;
   using KeyCallback = Handler<engine::Key>;
+  using KeyDownCallback = KeyCallback;
   using ZoomCallback = Handler<float, float>;  ///< The zoom, and the frame time.
   using OnUITouchCallBack = Handler<engine::Widget&>;
 
@@ -37,34 +43,34 @@ class InputManager final : public SingletonTemplate<InputManager> {
   // Each of these handlers is held once, however often it is registered.
 
   /// The start and the updates of a drag that began off the UI, except during a pinch.
-  void RegisterSceneDragHandle(const GestureEvent& handle) { Renew(drapEvt, handle); }
-  void UnRegisterSceneDragHandle(const GestureEvent& handle) { drapEvt.Remove(handle); }
+  void RegisterSceneDragHandle(const SceneDragEvent& handle) { Renew(drapEvt, handle); }
+  void UnRegisterSceneDragHandle(const SceneDragEvent& handle) { drapEvt.Remove(handle); }
   /// The end of such a drag, wherever the finger lifts.
   void RegisterSceneDragEndHandle(const Handler<>& handle) { Renew(drapEndEvt, handle); }
   void UnRegisterSceneDragEndHandle(const Handler<>& handle) { drapEndEvt.Remove(handle); }
-  void RegisterSceneTapHandle(const GestureEvent& handle) { Renew(tapEvt, handle); }
-  void UnRegisterSceneTapHandle(const GestureEvent& handle) { tapEvt.Remove(handle); }
-  void RegisterSceneLongPressHandle(const GestureEvent& handle) { Renew(longPressEvt, handle); }
-  void UnRegisterSceneLongPressHandle(const GestureEvent& handle) { longPressEvt.Remove(handle); }
+  void RegisterSceneTapHandle(const SceneTapEvent& handle) { Renew(tapEvt, handle); }
+  void UnRegisterSceneTapHandle(const SceneTapEvent& handle) { tapEvt.Remove(handle); }
+  void RegisterSceneLongPressHandle(const SceneLongPressEvent& handle) { Renew(longPressEvt, handle); }
+  void UnRegisterSceneLongPressHandle(const SceneLongPressEvent& handle) { longPressEvt.Remove(handle); }
 
   // These run as often as they were registered.
 
-  void RegisterScenePinchHandle(const GestureEvent& handle) { pinchEvt.Add(handle); }
-  void UnRegisterScenePinchHandle(const GestureEvent& handle) { pinchEvt.Remove(handle); }
+  void RegisterScenePinchHandle(const ScenePinchEvent& handle) { pinchEvt.Add(handle); }
+  void UnRegisterScenePinchHandle(const ScenePinchEvent& handle) { pinchEvt.Remove(handle); }
   void RegisterFingerUpHandle(const GestureEvent& handle) { fingerUpEvt.Add(handle); }
   void UnRegisterFingerUpHandle(const GestureEvent& handle) { fingerUpEvt.Remove(handle); }
   void RegisterFingerDownHandle(const GestureEvent& handle) { fingerDownEvt.Add(handle); }
   void UnRegisterFingerDownHandle(const GestureEvent& handle) { fingerDownEvt.Remove(handle); }
-  void RegisterMouseDownHandle(const MouseButtonCallback& handle) { onMouseDown.Add(handle); }
-  void UnRegisterMouseDownHandle(const MouseButtonCallback& handle) { onMouseDown.Remove(handle); }
+  void RegisterMouseDownHandle(const MouseDownCallback& handle) { onMouseDown.Add(handle); }
+  void UnRegisterMouseDownHandle(const MouseDownCallback& handle) { onMouseDown.Remove(handle); }
   void RegisterMouseHandle(const MouseCallback& handle) { onMouse.Add(handle); }
   void UnRegisterMouseHandle(const MouseCallback& handle) { onMouse.Remove(handle); }
-  void RegisterMouseUpHandle(const MouseButtonCallback& handle) { onMouseUp.Add(handle); }
-  void UnRegisterMouseUpHandle(const MouseButtonCallback& handle) { onMouseUp.Remove(handle); }
+  void RegisterMouseUpHandle(const MouseUpCallback& handle) { onMouseUp.Add(handle); }
+  void UnRegisterMouseUpHandle(const MouseUpCallback& handle) { onMouseUp.Remove(handle); }
   void RegisterKeyHandle(const KeyCallback& handle) { onKey.Add(handle); }
   void UnRegisterKeyHandle(const KeyCallback& handle) { onKey.Remove(handle); }
-  void RegisterKeyDownHandle(const KeyCallback& handle) { onKeyDown.Add(handle); }
-  void UnRegisterKeyDownHandle(const KeyCallback& handle) { onKeyDown.Remove(handle); }
+  void RegisterKeyDownHandle(const KeyDownCallback& handle) { onKeyDown.Add(handle); }
+  void UnRegisterKeyDownHandle(const KeyDownCallback& handle) { onKeyDown.Remove(handle); }
   void RegisterZoomHandle(const ZoomCallback& handle) { onZoom.Add(handle); }
   void UnRegisterZoomHandle(const ZoomCallback& handle) { onZoom.Remove(handle); }
 

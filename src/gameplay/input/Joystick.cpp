@@ -13,8 +13,8 @@ namespace {
 const engine::ComponentClass<Joystick> kClass("Joystick");
 
 constexpr float kRim = 50;
-constexpr float kKnobInset =
-    0.3F;  // At full travel, this share of the knob's width lies between its centre and the rim.
+/// At full travel, this share of the knob's width lies between its centre and the rim.
+constexpr float kKnobInset = 0.3F;
 
 /// The canvas has y up, the toolkit y down.
 Vec2 Flipped(const Vec2& v) { return {v.x, -v.y}; }

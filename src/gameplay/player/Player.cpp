@@ -69,6 +69,7 @@ void Player::Init() {
   EventDispatcher::Singleton().RenewListener(EventID::OnAddBuff, {this, &Player::OnHandleBuff});
   InitSteering();
   CheckSwitchSkinOrWeapon();
+  SetAnimBaseSpeed(animBaseSpeed);
   state = PlayerState::work;
 }
 

@@ -134,6 +134,7 @@ class Player final : public Character {
   void ResetDefaultRole() { SwitchRole(oldId); }
   /// Takes the skin and the weapon that the progress names.
   void CheckSwitchSkinOrWeapon();
+  void CheckSwitchSkin();
   void CheckSwitchWeapon() const;
   /// As `PlayAnim` and `GetAnimlength`, for the clip that goes with the weapon in hand.
   TweenId PlayRoleAnim(std::string_view animName, const AnimOptions& options = {}, Callback endAction = {});
@@ -188,8 +189,11 @@ class Player final : public Character {
   void HandleStop();
 
   void UseSkill();
+  void UseDragSkill() const;
   void SetSkillSingTime(int skillId, float time);
   void ResetSkillSingTime(int skillId);
+  void SetSkillCD(float cd) { StartCoolDown(skillCD, cd); }
+  void SetNoMoveCD(float cd) { StartCoolDown(unMoveCD, cd); }
   void StartCoolDown(float& coolDown, float seconds);
   void CalculateCombo();
   void OnCollisionEnter(Collider& other) override;

@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view kHitEffect = "effect_player_hit";
 constexpr float kHitbackSpeed = 5;
 constexpr float kSuperArmorTime = 5;
+constexpr int kSuctionSkill = 13;
 constexpr int kSmallGust = 2;
 constexpr int kLargeGust = 4;
 
@@ -30,11 +31,15 @@ void Player::UseSkill() {
   const int skillId = weapon->weaponConfig->m_skill2;
   if (const t_skillBean* skill = GameDataManager::Instance().t_skillContainer.GetBean(skillId)) {
     SetSkillSingTime(skillId, skill->m_singTime);
-    StartCoolDown(skillCD, skill->m_cd);
-    StartCoolDown(unMoveCD, skill->m_noMoveTime);
+    SetSkillCD(skill->m_cd);
+    SetNoMoveCD(skill->m_noMoveTime);
   }
   weapon->UseSkill(skillId);
   ActivePushEft(false);
+}
+
+void Player::UseDragSkill() const {
+  if (weapon->weaponConfig->m_skill3 == kSuctionSkill) ActiveXiFu(true);
 }
 
 void Player::SetSkillSingTime(int skillId, float time) {

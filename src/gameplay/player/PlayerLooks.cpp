@@ -16,11 +16,13 @@
 namespace game {
 
 void Player::CheckSwitchSkinOrWeapon() {
-  SwitchRole(GameData::Singleton().GetValue(EventID::DataCurSkinId));
+  CheckSwitchSkin();
   CheckSwitchWeapon();
   SetRoleMoveAnimState();
   PlayRoleAnim(RoleAnimName::idle, {.rewind = true});
 }
+
+void Player::CheckSwitchSkin() { SwitchRole(GameData::Singleton().GetValue(EventID::DataCurSkinId)); }
 
 void Player::CheckSwitchWeapon() const {
   weapon->SwitchWeapon(GameData::Singleton().GetValue(EventID::DataCurWeaponId));

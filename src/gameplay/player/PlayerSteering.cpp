@@ -14,7 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr int kSuctionSkill = 13;
 constexpr float kLeastPace = 0.3F;   // The share of full speed that the slightest drag gives.
 constexpr float kCrawlSpeed = 0.2F;  // However many enemies hang on.
 constexpr float kStickDeadZone = 0.1F;
@@ -53,7 +52,7 @@ void Player::OnFingerDown() {
   if (PushGameCtr::Singleton().isPause) return;
   Time().SetScale(1);
   if (!IsBattleOn()) return;
-  if (IsStart() && weapon->weaponConfig->m_skill3 == kSuctionSkill) ActiveXiFu(true);
+  if (IsStart()) UseDragSkill();
   if (isInSafeArea) PushGameCtr::Singleton().RestartSafeAreaAI();
 }
 

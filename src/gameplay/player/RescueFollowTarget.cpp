@@ -72,7 +72,8 @@ void RescueFollowTarget::Follow(const Vec3& place) {
 }
 
 void RescueFollowTarget::RandomMove() {
-  if (isFirstRandom || Distance(node().Position(), randomPos) <= kStill) ChangePos();
+  const bool isReach = isFirstRandom || Distance(node().Position(), randomPos) <= kStill;
+  if (isReach) ChangePos();
   if (curTime <= waitTime) {
     curTime += kFixedStep;
   } else if (!isIdle) {

@@ -19,8 +19,8 @@ void SafeAreaTrigger::OnStart() {
 }
 
 void SafeAreaTrigger::OnFrame() {
-  if (isFollow && safeAreaTarget)
-    TransformExtensionOrigin::setX(*safeAreaTarget, Player::Singleton->node().Position().x);
+  if (!isFollow || !safeAreaTarget) return;
+  TransformExtensionOrigin::setX(*safeAreaTarget, Player::Singleton->node().Position().x);
 }
 
 void SafeAreaTrigger::OnCollisionEnter(Collider& other) {

@@ -16,7 +16,8 @@ const engine::ComponentClass<AttackEffect> kClass("AttackEffect");
 
 void Play(const EffectInfo& info, const Vec3& position, const Quat& rotation) {
   Node* carrier = info.isLocal ? info.effectPos.Get() : nullptr;
-  Node* effect = ResHelper::PlayEft(info.name, carrier ? kZero : position, carrier, carrier != nullptr, info.liveTime);
+  const Vec3 where = carrier ? carrier->Position() : position;
+  Node* effect = ResHelper::PlayEft(info.name, where, carrier, /*isLocal=*/false, info.liveTime);
   if (!effect) return;
   NodeExtension::GetOrAddComponent<SkillEftHideOnDisappear>(*effect);
   effect->SetRotation(rotation);

@@ -65,7 +65,7 @@ void Bullet::Hide() {
 
 void Bullet::Finish() {
   Hide();
-  if (!isClone) ResetOriginParent();
+  if (!isClone && node().Parent() != originParent.Get()) ResetOriginParent();
 }
 
 void Bullet::StopTimer() const { Tween().CancelOn(node()); }

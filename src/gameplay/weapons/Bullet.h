@@ -21,7 +21,7 @@ class Bullet final : public Component {
   void EnableCollider(bool able) const;
   /// Ends the volume and its motion. Ending it twice is harmless.
   void Hide();
-  /// Ends a volume that has travelled, and takes it back to where it came from.
+  /// Ends the volume, and returns one that a motion has taken off its weapon.
   void Finish();
   void Show() const { node().SetActive(true); }
   void SetParent(Node* parent) const;

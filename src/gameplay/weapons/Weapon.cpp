@@ -5,6 +5,7 @@
 #include "core/extensions/NodeExtension.h"
 #include "core/extensions/TransformExtensionOrigin.h"
 #include "data/tables/GameDataManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/ComponentClass.h"
 #include "gameplay/enemies/Enemy.h"
 #include "gameplay/player/Player.h"
@@ -67,6 +68,7 @@ void Weapon::TakeModel(Node& model) {
   attackEftMono = model.Get<AttackEffect>();
   attackBullet = GetOrAddComponent<AttackBulletManager>(model);
   skillShake = GetOrAddComponent<SkillShake>(model);
+  weaponCol = model.ChildCount() > 0 ? model.Child(0).Get<Collider>() : nullptr;
   normalEftNode = model.Find("normalEft");
   if (normalEftNode && normalEftNode->ChildCount() > 0) normalSkillEft = normalEftNode->Child(0);
   if (Node* info = model.Find("weaponInfo")) HandleWeaponInfo(*info);

@@ -27,8 +27,7 @@ class Weapon final : public Component {
   void Hide() const { SetShown(false); }
   void SetWeaponScale(float scale) const;
 
-  /// Switches the suction. Switching it off lets go of every enemy that it
-  /// holds.
+  /// Switches the suction. Switching it off lets go of every enemy that it holds.
   void ActiveXiFu(bool active);
   int GetCurXifuCount() const { return xifuObj ? xifuObj->ChildCount() : 0; }
 
@@ -74,6 +73,7 @@ class Weapon final : public Component {
 
   void HandleBulletMove(Bullet* bullet, const SkillInfo& skill);
   void Enlist(Bullet& bullet);
+  void DestroyBullet() { bullets.clear(); }
   void UseRotate(Bullet& bullet, float time);
   void UsesSkill_PushRotateKill(Bullet& bullet);
   void UseSkill_ThreeWeaponRotateFollow(Bullet& bullet, const SkillInfo& skill);
@@ -88,10 +88,11 @@ class Weapon final : public Component {
   Ref<AttackBulletManager> attackBullet;
   Ref<AttackEffect> attackEftMono;
   Ref<SkillShake> skillShake;
-  Ref<Node> pushObj;     ///< Solid: shoves what the player walks into.
-  Ref<Node> hitdownObj;  ///< Knocks over what the player walks into.
-  Ref<Node> xifuObj;     ///< The suction; the enemies that it holds are its children.
-  Ref<Node> xifuEnd;     ///< Solid: what they are held against.
+  Ref<Collider> weaponCol;  ///< On the model's first child, if at all; solid until a skill has been played through.
+  Ref<Node> pushObj;        ///< Solid: shoves what the player walks into.
+  Ref<Node> hitdownObj;     ///< Knocks over what the player walks into.
+  Ref<Node> xifuObj;        ///< The suction; the enemies that it holds are its children.
+  Ref<Node> xifuEnd;        ///< Solid: what they are held against.
   Ref<Node> energyObj;
   Ref<Node> normalEftNode;
   Ref<Node> normalSkillEft;  ///< What is seen of the suction.

@@ -26,6 +26,7 @@ constexpr float kWeaponSpin = 1080;
 constexpr int kOrbiterCount = 3;
 constexpr float kOrbitTime = 5;
 constexpr float kOrbitOpenTime = 0.5F;
+constexpr float kOrbitDropHeight = 2.5F;
 constexpr float kOrbitTurn = -1440;
 constexpr float kOrbiterSpin = 7200;
 
@@ -51,6 +52,8 @@ void Launch(Bullet& bullet, const Vec3& from, const Quat& heading) {
   Tween().Move(bullet, bullet.node(), to, bullet.goOutTime).OnComplete([&bullet] { bullet.Finish(); });
 }
 
+void MoveStraightInWorld(Bullet& bullet) { Launch(bullet, PlayerNode().Position(), PlayerNode().Rotation()); }
+
 }  // namespace
 
 void Weapon::HandleBulletMove(Bullet* bullet, const SkillInfo& skill) {
@@ -59,7 +62,7 @@ void Weapon::HandleBulletMove(Bullet* bullet, const SkillInfo& skill) {
   switch (bullet->moveType) {
     using enum BulletAnimType;
     case moveStraight: MoveStraight(*bullet); break;
-    case moveStraightInWorld: Launch(*bullet, PlayerNode().Position(), PlayerNode().Rotation()); break;
+    case moveStraightInWorld: MoveStraightInWorld(*bullet); break;
     case moveStraightDismiss: UseSkill_WeaponFlyOut(*bullet, skill); break;
     case rotateAroundRole: UseRotate(*bullet, skill.liveTime); break;
     case moveCurveWithRotate: UsesSkill_PushRotateKill(*bullet); break;
@@ -112,15 +115,17 @@ void Weapon::UsesSkill_PushRotateKill(Bullet& bullet) {
 
 void Weapon::UseSkill_ThreeWeaponRotateFollow(Bullet& bullet, const SkillInfo& skill) {
   BeginHeldMotion(bullet);
-  pivot = ResHelper::CreateModel(kPivotModel, PlayerNode().Position());
+  pivot = ResHelper::CreateModel(kPivotModel, PlayerNode().Position() + kUp * kOrbitDropHeight);
   NodeExtension::GetOrAddComponent<FollowTarget>(*pivot).SetTarget(&PlayerNode(), kZero);
   Player::Singleton->SetDragMoveAnim(Player::DragMoveAnim::spin);
   weaponObj->SetActive(false);
 
   skillTimer = Tween().Spin(*this, *pivot, kUp, kOrbitTurn, kOrbitTime).OnComplete([this] { EndHeldMotion(); });
   handleBulletRotateFollow(bullet, 1);
+  SkillInfo untimed;  // The copies end with the orbit.
+  untimed.liveTime = 0;
   for (int index = 2; index <= kOrbiterCount; ++index) {
-    if (Bullet* copy = attackBullet->GetBulletByInfo(skill.bInfo, skill, bullet.skillId)) {
+    if (Bullet* copy = attackBullet->GetBulletByInfo(skill.bInfo, untimed, bullet.skillId)) {
       heldBullets.emplace_back(copy);
       handleBulletRotateFollow(*copy, index);
     }
@@ -166,7 +171,7 @@ void Weapon::EndHeldMotion() {
 void Weapon::UsesSkill_PushRotateKill2(Bullet* bullet, int triggerSkillId, bool isRotate) {
   const SkillData thrust = SkillDataComp::Singleton->GetData(triggerSkillId);
   if (!bullet || bullet->skillId != thrust.id) {
-    bullets.clear();
+    DestroyBullet();
     Node* spawned = ResHelper::CreateModel("Bullet/" + thrust.bullet, PlayerNode().Position(), weaponObj.Get(), false);
     if (!spawned) return;
     bullet = &NodeExtension::GetOrAddComponent<Bullet>(*spawned);

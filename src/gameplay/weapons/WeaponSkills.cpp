@@ -2,6 +2,7 @@
 #include <array>
 
 #include "data/tables/GameDataManager.h"
+#include "engine/physics/Collider.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/weapons/AttackBulletManager.h"
 #include "gameplay/weapons/AttackEffect.h"
@@ -69,6 +70,7 @@ void Weapon::HandleSkillEft(int skillId) const {
 
 void Weapon::UseSkillCmp() {
   skillAnimTimer = kNoTween;
+  if (weaponCol) weaponCol->SetEnabled(false);
   HandleBoxObjOnUseWeapon(false);
   Player& player = *Player::Singleton;
   if (!player.isStop) return;
@@ -84,7 +86,7 @@ void Weapon::StopSkill() {
   for (const Ref<Bullet>& bullet : bullets) {
     if (bullet) bullet->Finish();
   }
-  bullets.clear();
+  DestroyBullet();
 
   // The end of the clip must not cut into the knock-back or the dance that follows.
   if (skillAnimTimer == kNoTween) return;
