@@ -67,7 +67,7 @@ class LevelPassTrigger final : public Component {
   int totalEnemyCount = 1;
   int remainEnemyCount = 1;
   int CurLoadEnemyCount = 0;
-  int minLoadCount = 40;  ///< So many of those must be there before any appears.
+  int minLoadCount = 40;        ///< So many of those must be there before any appears.
   bool isNotifBirthed = false;  ///< The enemies have been asked to appear.
   bool isAllLoad = false;       ///< They have all been made.
   bool isBirthed = false;       ///< They have appeared on that request.

@@ -29,8 +29,8 @@ void DropRepeats(Polygon& polygon) {
 
 bool CrossesEdge(const Polygon& polygon, Vec2 from, Vec2 to) {
   for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 a = polygon[i];
-    const Vec2 b = polygon[(i + 1) % polygon.size()];
+    const Vec2& a = polygon[i];
+    const Vec2& b = polygon[(i + 1) % polygon.size()];
     if (Coincide(a, to) || Coincide(b, to)) continue;
     if (LeftOf(from, to, a) * LeftOf(from, to, b) <= 0.0F && LeftOf(a, b, from) * LeftOf(a, b, to) < 0.0F) return true;
   }
@@ -46,7 +46,7 @@ bool OpensToward(const Triangle& corner, Vec2 point) {
 
 /// Makes a hole part of the rim, by a slit from the hole's first point to the nearest rim point right of it in sight.
 void Slit(Polygon& rim, const Polygon& hole) {
-  const Vec2 start = hole.front();
+  const Vec2& start = hole.front();
   size_t best = 0;
   float bestDistance = std::numeric_limits<float>::max();
   for (size_t i = 0; i < rim.size(); ++i) {
