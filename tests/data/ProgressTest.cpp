@@ -83,7 +83,7 @@ std::string VeteransSave() {
        {"unlockWeapoin", "2,1|3,1|"},
        {"intData", "1000,12|1003,-40|1017,33|1013,3|1012,3|1014,7|1015,6|1016,1|"},
        {"buffs",
-        fmt::format(R"({{\"items\":[{{\"value\":1.5,\"type\":2,\"time\":90.0,\"endTime\":{},\"weight\":20}}]}})",
+        fmt::format(R"({{\"items\":[{{\"value\":1.4,\"type\":2,\"time\":90.0,\"endTime\":{},\"weight\":20}}]}})",
                     inAMinute)},
        {"freeSpinCoinPool", "17"},
        {"remainFreeSpinCount", "2"},
