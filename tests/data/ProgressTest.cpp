@@ -134,14 +134,16 @@ TEST_F(Progress, DamageIsSetAsideAndCostsOnlyWhatItTouches) {
   }
 }
 
-TEST_F(Progress, ASaveWithAnyOneByteChangedLoadsAndSavesAgain) {
+TEST_F(Progress, ASaveCutOffOrWithAnyOneByteChangedLoadsAndSavesAgain) {
   const std::string whole = VeteransSave();
   constexpr std::string_view kNoise = "-9|,\"x}";
   for (std::size_t at = 0; at < whole.size(); ++at) {
-    std::string document = whole;
-    document[at] = kNoise[at % kNoise.size()];
-    EXPECT_GE(Load(document).GetValue(EventID::DataCurLevel, 1), 1);
-    EXPECT_THAT(Saved(), HasSubstr("intData"));
+    std::string changed = whole;
+    changed[at] = kNoise[at % kNoise.size()];
+    for (const std::string& document : {changed, whole.substr(0, at)}) {
+      EXPECT_GE(Load(document).GetValue(EventID::DataCurLevel, 1), 1);
+      EXPECT_THAT(Saved(), HasSubstr("intData"));
+    }
   }
 }
 
