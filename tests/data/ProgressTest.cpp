@@ -83,7 +83,7 @@ std::string VeteransSave() {
        {"unlockWeapoin", "2,1|3,1|"},
        {"intData", "1000,12|1003,-40|1017,33|1013,3|1012,3|1014,7|1015,6|1016,1|"},
        {"buffs",
-        fmt::format(R"({{\"items\":[{{\"value\":1.5,\"type\":2,\"time\":90.0,\"endTime\":{},\"weight\":20}}]}})",
+        fmt::format(R"({{\"items\":[{{\"value\":1.4,\"type\":2,\"time\":90.0,\"endTime\":{},\"weight\":20}}]}})",
                     inAMinute)},
        {"freeSpinCoinPool", "17"},
        {"remainFreeSpinCount", "2"},
@@ -134,14 +134,16 @@ TEST_F(Progress, DamageIsSetAsideAndCostsOnlyWhatItTouches) {
   }
 }
 
-TEST_F(Progress, ASaveWithAnyOneByteChangedLoadsAndSavesAgain) {
+TEST_F(Progress, ASaveCutOffOrWithAnyOneByteChangedLoadsAndSavesAgain) {
   const std::string whole = VeteransSave();
   constexpr std::string_view kNoise = "-9|,\"x}";
   for (std::size_t at = 0; at < whole.size(); ++at) {
-    std::string document = whole;
-    document[at] = kNoise[at % kNoise.size()];
-    EXPECT_GE(Load(document).GetValue(EventID::DataCurLevel, 1), 1);
-    EXPECT_THAT(Saved(), HasSubstr("intData"));
+    std::string changed = whole;
+    changed[at] = kNoise[at % kNoise.size()];
+    for (const std::string& document : {changed, whole.substr(0, at)}) {
+      EXPECT_GE(Load(document).GetValue(EventID::DataCurLevel, 1), 1);
+      EXPECT_THAT(Saved(), HasSubstr("intData"));
+    }
   }
 }
 

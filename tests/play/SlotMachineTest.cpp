@@ -141,11 +141,14 @@ TEST_F(SlotMachine, AVideoSpinsFiveTimesOutOfThePoolAndMidnightStartsNoSecondSpi
 }
 
 TEST_F(SlotMachine, TheFreeSeriesRunOutAndRefillOvernight) {
-  for (int series = 0; series < 5; ++series) {
-    Open();
-    driver->Tap("adSpinBtn");
-    driver->Tap("slotScroll/closeBtn");
-  }
+  const auto spendEveryFreeSeries = [this] {
+    for (int series = 0; series < 5; ++series) {
+      Open();
+      driver->Tap("adSpinBtn");
+      driver->Tap("slotScroll/closeBtn");
+    }
+  };
+  spendEveryFreeSeries();
   EXPECT_EQ(log.Count("奖励 id："), 5);
   Restart();
   Open();
@@ -156,6 +159,13 @@ TEST_F(SlotMachine, TheFreeSeriesRunOutAndRefillOvernight) {
   Open();
   EXPECT_EQ(Machine().At("remainCountTxt").Text(), "5/5");
   EXPECT_NE(State().FindControl("adSpinBtn"), nullptr);
+
+  // A game left open over midnight refills them when the machine is next shown.
+  driver->Tap("slotScroll/closeBtn");
+  spendEveryFreeSeries();
+  Driver::ShiftClock(24 * 3600);
+  Open();
+  EXPECT_EQ(Machine().At("remainCountTxt").Text(), "5/5");
 }
 
 TEST_F(SlotMachine, TheExchangeButtonOpensTheConfiguredAddressWithTheBalance) {

@@ -1,6 +1,8 @@
 #include "data/progress/BuffList.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "core/Basics.h"
@@ -25,6 +27,15 @@ void ReadNumber(const Json& item, const char* name, T& field) {
   if (!item[name].is_number()) throw ArchiveText::FormatError(name);
   // By way of the text, so that a number too big for the field is an error.
   ArchiveText::Deserialize(item[name].dump(), field);
+}
+
+/// JSON numbers are doubles, and 1.4F widened is 1.399999976158142. Saves carry the float's own shortest text.
+double AsWritten(float value) {
+  std::array<char, 32> text{};
+  const char* end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  double written = value;
+  std::from_chars(text.data(), end, written);
+  return written;
 }
 
 BuffItem ReadItem(const Json& saved) {
@@ -81,9 +92,9 @@ const BuffItem* BuffList::GetRandomBuff() const {
 std::string BuffList::ToJson() const {
   auto list = nlohmann::ordered_json::array();
   for (const BuffItem& item : items) {
-    list.push_back({{"value", item.value},
+    list.push_back({{"value", AsWritten(item.value)},
                     {"type", item.type},
-                    {"time", item.time},
+                    {"time", AsWritten(item.time)},
                     {"endTime", item.endTime},
                     {"weight", item.weight}});
   }
