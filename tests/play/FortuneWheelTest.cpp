@@ -157,6 +157,59 @@ TEST_F(FortuneWheel, CoinsAndTicketsAddUp) {
   EXPECT_EQ(State().tickets, 1);
 }
 
+TEST_F(FortuneWheel, CoinsAndTicketsAddUpAfterAnySequenceOfSpinsVideosAndCloses) {
+  Open({.level = 3, .coins = 250, .tickets = 1});
+  int coins = 250;
+  int tickets = 1;
+  const auto earn = [&](int piece) {
+    const PieceFeatures& features = Wheel().PiecesOfWheel.at(piece);
+    if (features.rewardCategory == RewardEnum::Money) tickets += features.rewardAmount;
+    if (features.rewardCategory != RewardEnum::Money && features.rewardCategory != RewardEnum::Gem4) {
+      coins += features.rewardAmount;
+    }
+  };
+  engine::RandomStream chance(5);
+  for (int step = 0; step < 30; ++step) {
+    SCOPED_TRACE(step);
+    const int act = chance.Range(0, 5);
+    if (act == 0 && !Wheel().rules.CanAffordSpin()) {
+      driver->Tap("FortuneWheel/spinBtn");
+      TapWhenShown("videoCoinsBtn");
+      driver->Wait(0.1F);
+      coins += 50;
+    } else if (act <= 1) {
+      if (act == 0) {
+        const WheelRules& rules = Wheel().rules;
+        rules.PaysWithTickets() ? tickets -= rules.turnMoney : coins -= rules.turnCost;
+      }
+      driver->Tap(act == 0 ? "FortuneWheel/spinBtn" : "videoSpinBtn");
+      RunUntilAward();
+      const int piece = PieceUnderPointer();
+      earn(piece);
+      if (piece != WheelOdds::kQuietPiece) {
+        const bool isTwice = chance.Range(0, 2) == 1;
+        TapWhenShown(isTwice ? "claimTwiceBtn" : "claimBtn");
+        if (isTwice) earn(piece);
+      }
+      driver->Wait(0.7F);
+    } else if (act == 2) {
+      // A video spin that the game's end cuts short.
+      const int piece = chance.Range(1, WheelOdds::kPieceCount);
+      Spin("videoSpinBtn", piece);
+      driver->Wait(chance.Range(0.0F, 15.0F));
+      earn(piece);
+      Restart();
+      Reopen();
+    } else {
+      driver->Tap("FortuneWheel/closeBtn");
+      if (act == 4) Restart();
+      Reopen();
+    }
+    ASSERT_EQ(Coins(), coins);
+    ASSERT_EQ(Wheel().rules.Tickets(), tickets);
+  }
+}
+
 TEST_F(FortuneWheel, UntilTheClaimNothingStartsAnotherSpinOrClosesIt) {
   Open({.level = 3, .tickets = 3});
   const auto expectLocked = [this] {

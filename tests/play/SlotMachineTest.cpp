@@ -123,6 +123,42 @@ TEST_F(SlotMachine, AWinIsPaidOnceWheneverTheWindowClosesOrTheGameQuits) {
   }
 }
 
+TEST_F(SlotMachine, GreenCoinsAddUpAfterAnySequenceOfSpinsVideosAndCloses) {
+  // Every drawn result is in the log, so the balance can be foretold without looking at how it was paid.
+  const auto drawnPrizes = [this] {
+    constexpr std::string_view kDrawn = "奖励 id：";
+    int prizes = 0;
+    for (const engine::LogTap::Line& line : log.lines) {
+      const std::size_t at = line.text.find(kDrawn);
+      if (at != std::string::npos) prizes += Prize(std::stoi(line.text.substr(at + kDrawn.size())));
+    }
+    return prizes;
+  };
+  engine::RandomStream chance(1);
+  int coinSpins = 0;
+  Open();
+  for (int step = 0; step < 80; ++step) {
+    SCOPED_TRACE(step);
+    const int act = chance.Range(0, 6);
+    if (act == 0 && State().FindControl("slotScroll/spinBtn")) {
+      driver->Tap("slotScroll/spinBtn");
+      ++coinSpins;
+    } else if (act == 1 && State().FindControl("adSpinBtn")) {
+      driver->Tap("adSpinBtn");
+    } else if (act == 2 && State().FindControl("stopBtn")) {
+      driver->Tap("stopBtn");
+    } else if (act == 3 || act == 4) {
+      act == 3 ? driver->Tap("slotScroll/closeBtn") : Restart();
+      EXPECT_EQ(Balance(), kBalance - coinSpins * Cost() + drawnPrizes());
+      Open();
+    }
+    driver->Wait(chance.Range(0.0F, 5.0F));
+  }
+  driver->Tap("slotScroll/closeBtn");
+  EXPECT_EQ(Balance(), kBalance - coinSpins * Cost() + drawnPrizes());
+  EXPECT_GT(log.Count("slot 获得绿币："), 0);
+}
+
 TEST_F(SlotMachine, AVideoSpinsFiveTimesOutOfThePoolAndMidnightStartsNoSecondSpin) {
   Open();
   const int wealth = Balance() + GameData::Singleton().freeSpinCoinPool;
