@@ -90,12 +90,16 @@ TEST_F(Bundles, AnUpdateComesBeforeThePackageAndNoNameLeavesItsFolder) {
   IOTools::DeleteFileFromUpdateDir("m_tower.aab");
   EXPECT_EQ(IOTools::GetResFileDataFromUpdateDir("m_tower.aab"), std::nullopt);
   EXPECT_EQ(IOTools::GetResFileData("m_tower.aab"), home.Read("package/ResEx/m_tower.aab"));
+  EXPECT_EQ(IOTools::GetResFileData("m_absent.aab"), std::nullopt);
+  EXPECT_EQ(log.Count("android Load package file error:ResEx/m_absent.aab"), 1);
 
   IOTools::writeFileToUpdateDir("padded", "12345" + ZipOf({{"note", "hello"}}));
   EXPECT_EQ(BundleAsset::LoadBundle("padded", 5)->files->Read("note"), "hello");
 
   IOTools::writeStringToUpdateDir("../../escaped", "text");
   EXPECT_FALSE(engine::files::IsFile(home / "escaped"));
+  home.Write("outside", "secret");
+  EXPECT_EQ(IOTools::GetResFileData("../../outside"), std::nullopt);
 }
 
 TEST_F(Bundles, AUiPackageAndTheCommonContentComeFromTheirBundles) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/Basics.h"
 #include "resources/pools/InstanceAssetRefHolder.h"
@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 using namespace ResHelper;
+using testing::HasSubstr;
 
 class Pools : public engine::EngineTest {
  protected:
@@ -74,7 +75,7 @@ TEST_F(Pools, DestroyWhatTheyCannotKeepAndSkipWhatWasDestroyed) {
 TEST_F(Pools, NameTheTemplateThatIsMissingOrDamaged) {
   AddFile("Models/test/Broken.json", R"({"components": {"NoSuchClass": {}}})");
   EXPECT_EQ(CreateModel("test/Broken", kZero), nullptr);
-  EXPECT_EQ(log.Count("Models/test/Broken.json"), 1);
+  EXPECT_THAT(log.lines.back().text, testing::AllOf(HasSubstr("Models/test/Broken.json"), HasSubstr("NoSuchClass")));
   EXPECT_EQ(PlayEft("nothing", kZero), nullptr);
   EXPECT_EQ(log.Count("Assets/Art/Res/Models/Effect/nothing.json"), 1);
   EXPECT_EQ(InstantiateResourcesModel("nothing"), nullptr);

@@ -97,10 +97,11 @@ TEST_F(UIManagerTest, RunsItsHooksAsItIsOpenedHiddenAndClosed) {
   EXPECT_EQ(first->Parent(), Windows().GetLayerRoot(UILayer::Popup));
   EXPECT_TRUE(first->IsShow() && first->IsVisible() && first->IsTouchable());
 
+  Windows().HideWindow(kProbe.comName);
   Windows().CloseWindow(kProbe.comName);
   Windows().SendWindowMessage(kProbe.comName, 1);
   EXPECT_NE(&Open(), first.Get());
-  EXPECT_THAT(TakeHooks(), ElementsAre("close", "hide", "init", "shown"));
+  EXPECT_THAT(TakeHooks(), ElementsAre("hide", "close", "hide", "init", "shown"));
 }
 
 TEST_F(UIManagerTest, MayCloseItselfInTheMiddleOfItsOwnHandler) {
