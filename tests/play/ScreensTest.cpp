@@ -176,6 +176,26 @@ TEST_F(Screens, NeitherASecondContinueNorARestartGetsInBeforeTheRevival) {
   EXPECT_EQ(State().battle, "Running");
 }
 
+TEST_F(Screens, ALossMarksTheResultBeforeClosingItAndLeavesItAloneAfter) {
+  StartAt({.level = 5});  // A gold level, which the result is told of.
+  StartPlay();
+  std::vector<std::string> seen;
+  const Object listener;
+  const auto watchResult = [&] {
+    BaseWindow* result = UIManager::Singleton().GetWindow("GameEndWindow");
+    if (!result || !seen.empty()) return;
+    seen.emplace_back("opened");
+    result->onRemovedFromStage.Add({&listener, [&seen] { seen.emplace_back("closed"); }});
+    for (const char* name : {"state", "isGoldLevel"}) {
+      result->ContentPane()->ControllerNamed(name).onChanged.Add(
+          {&listener, [&seen, name] { seen.emplace_back(name); }});
+    }
+  };
+  EventDispatcher::Singleton().AddListener(EventID::WindowOpen, {&listener, watchResult});
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheLava());
+  EXPECT_THAT(seen, ElementsAre("opened", "state", "isGoldLevel", "closed"));
+}
+
 TEST_F(Screens, TheBarFillsByOneLevelTowardsTheNextWeaponWhileThereIsOne) {
   StartAt({.level = 8});
   WinAtOnce();

@@ -77,6 +77,24 @@ TEST_F(Shop, NeitherUnlockingNorLookingEquips) {
   EXPECT_FALSE(CanTap("weapon/4"));
 }
 
+TEST_F(Shop, AWeaponOnTrialOutlastsAVisitUnlessAnotherIsChosen) {
+  for (const bool choosesAnother : {false, true}) {
+    SCOPED_TRACE(choosesAnother ? "another chosen" : "only looked");
+    WriteSave({.level = 4, .entries = {{"unlockWeapoin", "1,1|3,1|"}}});
+    Start();
+    TapWhenShown("popup/TryBtn");
+    ASSERT_EQ(State().player.weapon, 2);
+    TapAll({"HudButtons/shopBtn", "skinBtn", "weaponBtn"});
+    if (choosesAnother) TapAll({"itemList/2"});
+    TapAll({"closeBtn", "touchBeginLoader"});
+    driver->Wait(0.2F);
+    EXPECT_EQ(State().battle, "Running");
+    EXPECT_EQ(State().player.weapon, choosesAnother ? 3 : 2);
+    EXPECT_EQ(GameData::Singleton().isWeaponTrying, !choosesAnother);
+    Kill();
+  }
+}
+
 TEST_F(Shop, OnlyShowsWeaponsWhenTheyComeByLevel) {
   Tune(R"({"UseOldUnlockWeapon": false})");
   Enter({.level = 7});

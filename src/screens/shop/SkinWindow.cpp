@@ -7,6 +7,7 @@
 #include "gameplay/level/PushGameCtr.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/RoleAnimName.h"
+#include "gameplay/weapons/Weapon.h"
 #include "screens/RolePreview.h"
 #include "screens/hud/MainWindow.h"
 #include "screens/hud/VelmoraUI.h"
@@ -51,6 +52,7 @@ void SkinWindow::OnInit() {
 }
 
 void SkinWindow::OnShown() {
+  weaponOnEntry = Shelf(Shelf::Weapons).Equipped();
   RefreshWeaponUI();
   VelmoraUI& overlay = *VelmoraUI::instance;
   overlay.CloseShopBtn();
@@ -166,11 +168,25 @@ void SkinWindow::Leave() {
   progress.lastLevelCoinsCount = progress.Gold();
   UIManager::Singleton().SendWindowMessage(WinResConfig::MainWindow.comName, MainWindow::kShowPreparePage);
   HideWin();
-  Player::Singleton->CheckSwitchSkinOrWeapon();
+  DressPlayer();
   ModelCtr::Singleton->HideAll();
   PushGameCtr::Singleton().isPause = false;
   VelmoraUI::instance->CloseShopPanel();
   progress.isShopOpen = false;
+}
+
+void SkinWindow::DressPlayer() const {
+  Player& player = *Player::Singleton;
+  player.CheckSwitchSkinOrWeapon();
+  GameData& progress = GameData::Singleton();
+  if (!progress.isWeaponTrying) return;
+  // The weapon on trial was lent for the whole level, unless another one has been chosen here.
+  if (Shelf(Shelf::Weapons).Equipped() != weaponOnEntry) {
+    progress.isWeaponTrying = false;
+    return;
+  }
+  player.weapon->SwitchWeapon(progress.currentTryWeapon);
+  player.PlayRoleAnim(RoleAnimName::idle);
 }
 
 }  // namespace game

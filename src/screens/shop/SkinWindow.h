@@ -36,12 +36,14 @@ class SkinWindow final : public BaseWindow {
   void ShowPrice(int price) const;
   void BuySelected();
   void Leave();
+  void DressPlayer() const;
 
   UIExport_SkinWindowByName uis;
   std::optional<Shelf> shelf;  ///< The open tab's.
   Ref<ShopLocks> locks;        ///< Likewise.
   int curSelectId = 0;         ///< The item tapped last.
   int curUseId = 0;
+  int weaponOnEntry = 0;  ///< The equipped one, as the shop opened.
 };
 
 }  // namespace game
