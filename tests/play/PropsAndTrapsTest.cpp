@@ -141,6 +141,9 @@ TEST_F(PropsAndTraps, SpinnersTurnAboutTheirOwnAxesAndALabelRightsItself) {
     driver->Wait(0.5F);
     EXPECT_LT(engine::AngleBetween(node.Up(), up), 8) << component;
   }
+  const Node& turntable = Build(R"({"rotation": [0, 90, 0], "components": {"Rotate": {}}})");
+  driver->Wait(0.5F);
+  EXPECT_NEAR(Bearing(turntable.Forward()), 140, 4) << "100 degrees a second about the world's up";
   Node& wheel = Build(R"({"rotation": [0, 0, 150], "children": [{"components": {"AlwaysUp": {}}}]})");
   driver->Wait(0.1F);
   EXPECT_GT(wheel.Child(0).Up().y, 0.8F);

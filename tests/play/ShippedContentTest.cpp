@@ -7,12 +7,17 @@
 #include "driver/bot/Hazards.h"
 #include "driver/bot/Terrain.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/host/Screen.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/TouchRouter.h"
+#include "engine/ui/Viewport.h"
+#include "engine/ui/widgets/Group.h"
 #include "gameplay/Layers.h"
 #include "gameplay/enemies/DeadTrigger.h"
 #include "gameplay/enemies/Enemy.h"
@@ -22,6 +27,7 @@
 #include "gameplay/level/LevelPassTrigger.h"
 #include "gameplay/pickups/DataComponent.h"
 #include "gameplay/pickups/PlayerAddProp.h"
+#include "gameplay/player/Player.h"
 #include "gameplay/props/AdornManager.h"
 #include "gameplay/props/NavMono.h"
 #include "gameplay/traps/OnceFloorTrigger.h"
@@ -30,6 +36,10 @@
 #include "gameplay/weapons/Bullet.h"
 #include "minigames/wheel/WheelOdds.h"
 #include "play/GameTest.h"
+#include "resources/camera/CameraCtr.h"
+#include "screens/hud/MainWindow.h"
+#include "ui/UIManager.h"
+#include "ui/WinResConfig.h"
 
 namespace game {
 namespace {
@@ -180,6 +190,27 @@ class ShippedContent : public GameTest {
     }
   }
 
+  /// The first node of that name in a template as it is written, searching its children depth first.
+  static std::optional<Content> WrittenNode(const Content& node, std::string_view name) {
+    if (node.Find("name") && node["name"].AsText() == name) return node;
+    if (!node.Find("children")) return std::nullopt;
+    for (const Content& child : node["children"].Items()) {
+      if (auto found = WrittenNode(child, name)) return found;
+    }
+    return std::nullopt;
+  }
+
+  /// Whether a touch at this point of the window, as a fraction of its size from the top left, would land on the UI.
+  static bool IsOverUi(const Vec2& fraction) {
+    const Vec2 point = Service<engine::Viewport>().WindowSize() * fraction;
+    return Service<engine::TouchRouter>().IsOverUi(engine::TheScreen().Flip(point));
+  }
+
+  static bool IsOverUi(const engine::Widget& widget) {
+    const Vec2 middle = widget.PointToStage(widget.Size() * 0.5F);
+    return Service<engine::TouchRouter>().IsOverUi(Service<engine::Viewport>().StageToScreen(middle));
+  }
+
   static float ClipLength(Node& figure, const std::string& clip) {
     const engine::ClipState* state = figure.GetInChildren<ClipPlayer>(Inactive::Include)->Find(clip);
     return state ? state->Length() : 0;
@@ -249,6 +280,19 @@ TEST_F(ShippedContent, TheSceneIsSetForLaunch) {
   for (const char* panel : {"WinPanel", "LosePanel", "ChestPanel", "WeaponPanel", "ShopPanel", "WheelPanel"}) {
     EXPECT_FALSE(scene.At("Canvas").At(panel).IsActiveSelf()) << panel;
   }
+  for (const char* shelf : {"weapon", "skin", "motion"}) {
+    EXPECT_TRUE(scene.At("Canvas/ShopPanel").At(shelf).IsActiveSelf()) << "the shop's " << shelf << " shelf is off";
+  }
+  EXPECT_NE(scene.GetInChildren<Player>(Inactive::Include)->node().Parent(), &scene) << "the player has no parent";
+  const std::optional<Content> ultimate = WrittenNode(Read("Canvas/HudButtons"), "skillButton");
+  ASSERT_TRUE(ultimate);
+  EXPECT_EQ((*ultimate)["components"]["CanvasButton"]["onClick"].AsText(), "SkillButtonDown");
+
+  // The rig keeps its authored offset from the player, so from there the player must stand in the middle of the view.
+  Node& rig = scene.GetInChildren<CameraCtr>(Inactive::Include)->node();
+  const auto& lens = *rig.GetInChildren<engine::Camera>(Inactive::Include);
+  const Vec3 towardPlayer = kUp * 0.5F - rig.Position();
+  EXPECT_LT(engine::AngleBetween(lens.node().Forward(), towardPlayer), lens.fieldOfView / 4);
   for (const auto* kill : scene.GetAllInChildren<HandleDeadUITrigger>(Inactive::Include)) {
     const Vec3 size = kill->node().Require<BoxCollider>().Size();
     EXPECT_LT(kill->node().Position().y + size.y / 2, -2);
@@ -263,6 +307,43 @@ TEST_F(ShippedContent, TheSceneIsSetForLaunch) {
         EXPECT_FALSE(rules.Meet(volume->node().Layer(), LayerNamed("Player"))) << volume->node().Path();
       }
     }
+  }
+}
+
+TEST_F(ShippedContent, TouchesReachOnlyWhatListensForThem) {
+  EXPECT_TRUE(State().FindControl("touchBeginLoader"));
+  driver->Tap("touchBeginLoader");
+  driver->Wait(0.3F);
+  ASSERT_EQ(State().battle, "Running");
+  EXPECT_FALSE(State().FindControl("touchBeginLoader")) << "a tap in battle would start it again";
+  const engine::Group& page = *UIManager::Singleton().GetWindow(WinResConfig::MainWindow.comName)->ContentPane();
+  for (const char* label : {"subLevel", "goldBtn", "greenCoin3Btn", "combo"}) {
+    EXPECT_FALSE(IsOverUi(page.At<engine::Widget>(label))) << label << " would swallow the start of a drag";
+  }
+  // Either stick, the one that follows the finger and the one that the window can be told to show, lets the next drag
+  // begin where it is.
+  UIManager::Singleton().SendWindowMessage(WinResConfig::MainWindow.comName, MainWindow::kShowJoystick, 1);
+  const Vec2 finger{0.5F, 0.6F};
+  driver->Down(Service<engine::Viewport>().WindowSize() * finger);
+  driver->Move(Service<engine::Viewport>().WindowSize() * (finger + Vec2(0.05F, 0)));
+  driver->Wait(0.2F);
+  EXPECT_FALSE(IsOverUi(finger));
+  EXPECT_FALSE(IsOverUi(page.At<engine::Widget>("joystick")));
+  driver->Up();
+
+  // Over the battle, where nothing else takes the touches that these screens must keep from the game.
+  for (const auto& window : {WinResConfig::SlotWindow, WinResConfig::FruitWindow, WinResConfig::SettingWindow,
+                             WinResConfig::GameEndWindow}) {
+    ASSERT_FALSE(IsOverUi({0.5F, 0.5F}));
+    UIManager::Singleton().OpenWindow(window.comName, UILayer::HUD);
+    driver->Wait(0.6F);
+    for (const float x : {0.02F, 0.5F, 0.98F}) {
+      for (const float y : {0.02F, 0.3F, 0.7F, 0.98F}) {
+        EXPECT_TRUE(IsOverUi({x, y})) << window.comName << " lets a touch by at " << x << ", " << y;
+      }
+    }
+    UIManager::Singleton().CloseWindow(window.comName);
+    driver->Wait(0.3F);
   }
 }
 
