@@ -27,11 +27,12 @@ std::string ToText(const Values& values) {
 }  // namespace
 
 void Preferences::Open(std::string path) {
-  file = std::move(path);
-  if (Load(file)) {
+  file = path;
+  if (Load(path)) {
     stored = values;
-  } else if (Load(BackupOf(file))) {
-    LogWarning("{} is restored from its backup", file);
+  } else if (Load(BackupOf(path))) {
+    // A damaged file that could not be set aside has left the store unsaved, so it is never written over.
+    LogWarning("{} is restored from its backup", path);
     Flush();
   }
 }
