@@ -28,6 +28,9 @@ class Preferences {
   /// false; the next flush tries again.
   bool Flush();
 
+  /// Empty for a store that is never saved.
+  const std::string& File() const { return file; }
+
  private:
   using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
 
