@@ -73,7 +73,7 @@ TEST_F(PreferencesTest, ADamagedFileThatCannotBeSetAsideIsLeftAloneAndTheBackupS
   Preferences store = Reopened();
   EXPECT_EQ(store.GetInt("level"), 4);
   store.SetInt("level", 6);
-  EXPECT_TRUE(store.Flush());
+  EXPECT_FALSE(store.Flush());
   EXPECT_EQ(files::Read(home / "preferences.json"), "{");
   EXPECT_EQ(log.Count("cannot be set aside"), 1);
 }
