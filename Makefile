@@ -29,6 +29,8 @@ check: lint sanitize  ## Everything that CI asks for beyond the tests
 lint: configure  ## clang-format and clang-tidy
 	@tools/install-packages.sh check
 	@clang-format --dry-run --Werror $(SOURCES)
+	@# A quoted include is looked for beside its file first, so one that climbs with .. would reach past the engine's walls.
+	@! grep -nE '^\s*#\s*include\s*["<][^">]*\.\./' $(SOURCES) || { echo 'Name an include from its root, not with ..' >&2; false; }
 	@printf '%s\n' $(filter %.cpp,$(SOURCES)) | xargs -P $(JOBS) -n 4 clang-tidy -p build/release --quiet
 
 sanitize: build-sanitized  ## Run the tests under AddressSanitizer and UBSan

@@ -154,7 +154,9 @@ void Application::SetPaused(bool value) {
 
 void Application::Quit() {
   TheScene().Broadcast([](Component& component) { component.OnQuit(); });
-  Prefs().Flush();
+  // The last chance to save: a player whose disk is full must hear that the progress since the last save is lost.
+  if (!Prefs().Flush())
+    throw FatalError(fmt::format("cannot save {}: what changed since the last save is lost", Prefs().File()));
 }
 
 void Application::Resize(int width, int height) {

@@ -33,7 +33,8 @@ class Application {
   void SetFocus(bool value);
   void SetPaused(bool value);
 
-  /// Tells the scene that the game is ending, and flushes the preferences.
+  /// Tells the scene that the game is ending, and flushes the preferences. Throws a `FatalError` when they cannot be
+  /// saved, so that the loss is reported on the terminal and in the exit status.
   void Quit();
 
   // For headless runs. The first to draw makes the GL context.

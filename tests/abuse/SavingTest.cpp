@@ -6,6 +6,7 @@
 #include "abuse/Soak.h"
 #include "data/progress/ArchiveManager.h"
 #include "data/progress/GameData.h"
+#include "engine/base/Fault.h"
 #include "engine/host/Files.h"
 #include "engine/host/Preferences.h"
 #include "play/GameTest.h"
@@ -82,7 +83,8 @@ TEST_F(AbuseOfSaving, AFullDiskCostsOnlyWhatCameAfterTheLastSave) {
     GameData::Singleton().AddGold(50);
     driver->SetFocus(false);
     driver->Wait(1);
-    Quit();
+    EXPECT_THROW(driver->Quit(), engine::FatalError);
+    Kill();
   }
   EXPECT_GT(log.Count("cannot write"), 0);
   Start();

@@ -44,6 +44,7 @@ TEST_F(CoreServices, ManagedRoutinesPauseResumeAndEndById) {
   const CoroutineId paused = host.DelayedCall(owner, 0.1F, [this] { calls += 1; });
   const CoroutineId removed = host.DelayedCall(owner, 0.1F, [this] { calls += 10; });
   host.DelayedCall(owner, -1, [this] { calls += 100; });
+  EXPECT_EQ(calls, 100);
   EXPECT_EQ(paused, (1LL << 56) + 100);
   host.PauseCoroutine(paused);
   host.RemoveCoroutine(removed);

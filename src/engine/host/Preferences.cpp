@@ -28,6 +28,7 @@ std::string ToText(const Values& values) {
 
 void Preferences::Open(std::string path) {
   file = std::move(path);
+  keepsDamage = false;
   if (Load(file)) {
     stored = values;
   } else if (Load(BackupOf(file))) {
@@ -61,7 +62,7 @@ void Preferences::SetAside(const std::string& path) {
     LogError("{} is damaged, and is kept as {}", path, aside);
   } else {
     LogError("{} is damaged and cannot be set aside, so nothing will be saved", path);
-    file.clear();
+    keepsDamage = true;
   }
 }
 
@@ -85,6 +86,7 @@ void Preferences::SetText(std::string_view key, std::string_view value) {
 
 bool Preferences::Flush() {
   if (file.empty() || values == stored) return true;
+  if (keepsDamage) return false;
   if (!files::Write(file, ToText(values))) return false;
   // With nothing older to fall back on, the first save is its own backup.
   files::Write(BackupOf(file), ToText(stored.empty() ? values : stored));

@@ -25,8 +25,11 @@ class Preferences {
   void Clear() { values.clear(); }
 
   /// Replaces the file, and keeps what it held as the backup. A failure is logged, leaves the file whole, and returns
-  /// false; the next flush tries again.
+  /// false; the next flush tries again. Nothing is saved over a damaged file that could not be set aside.
   bool Flush();
+
+  /// Empty for a store that lives in memory only.
+  const std::string& File() const { return file; }
 
  private:
   using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
@@ -34,7 +37,8 @@ class Preferences {
   bool Load(const std::string& path);
   void SetAside(const std::string& path);
 
-  std::string file;  ///< Empty for a store that lives in memory only.
+  std::string file;
+  bool keepsDamage = false;  ///< Whether a damaged file is still where a save would go.
   Values values;
   Values stored;  ///< What the file holds.
 };

@@ -64,6 +64,20 @@ TEST_F(PreferencesTest, SetsEachDamagedFileAsideAndUsesTheBackup) {
   EXPECT_EQ(log.Count("is damaged"), std::ssize(damage));
 }
 
+TEST_F(PreferencesTest, ADamagedFileThatCannotBeSetAsideIsLeftAloneAndTheBackupStillUsed) {
+  SaveLevel(4);
+  SaveLevel(5);
+  home.Write("preferences.json", "{");
+  ASSERT_TRUE(files::MakeFolder(home / "preferences.json.damaged"));
+
+  Preferences store = Reopened();
+  EXPECT_EQ(store.GetInt("level"), 4);
+  store.SetInt("level", 6);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(files::Read(home / "preferences.json"), "{");
+  EXPECT_EQ(log.Count("cannot be set aside"), 1);
+}
+
 TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileWholeAndIsTriedAgain) {
   SaveLevel(4);
   Prefs().SetText("long", std::string(100'000, 'x'));

@@ -88,7 +88,7 @@ TEST_F(SceneLife, ANodeThatDestroysItselfLeavesNothingBehind) {
   Signal<> signal;
   signal.Add({doomed.Get(), [&] { doomed->Note("signal"); }});
   doomed->After(0.05F, [&] { doomed->Note("timer"); });
-  doomed->StartTask(doomed->Count(100));
+  const RoutineId task = doomed->StartTask(doomed->Count(100));
   Tween().Move(*rescued, doomed->node(), kUp, 1).OnComplete([] { FAIL(); });
   doomed->eachFrame = [&] {
     doomed->node().Destroy();
@@ -100,6 +100,7 @@ TEST_F(SceneLife, ANodeThatDestroysItselfLeavesNothingBehind) {
   EXPECT_TRUE(Read().ends_with("doomed:finished doomed:late doomed:disable doomed:destroy "));
   EXPECT_FALSE(doomed);
   EXPECT_TRUE(rescued);
+  EXPECT_FALSE(Routines().IsRunning(task));
   signal.Emit();
   RunFor(1.2F);
   EXPECT_EQ(Read(), "");
