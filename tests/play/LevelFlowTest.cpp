@@ -64,6 +64,7 @@ TEST_F(LevelFlow, TheBotWinsTheFirstFiveLevelsWithOneWeaponEach) {
       driver->Play(150);
     }
     EXPECT_TRUE(State().Shows("GameEndWindow"));
+    EXPECT_EQ(State().player.state, "invalid") << "a gold level's failure shows the result and advances too";
     EXPECT_EQ(State().player.weapon, level);
     EXPECT_EQ(SavedLevel(), level + 1);
   }
