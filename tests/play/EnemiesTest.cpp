@@ -216,7 +216,9 @@ TEST_F(Enemies, InACrowdAllGetUpAfterABeatingAndTheSameSeedGivesTheSameCrowd) {
       driver->Wait(0.6F);
       Strike(attackType, {0, 0, -2}, 3);
     }
-    EXPECT_TRUE(driver->WaitUntil([&] { return Count(EnemyState::move) + Count(EnemyState::dead) == 196; }, 4));
+    // Far from the edges nobody falls, and each ends on the floor where the player can reach it.
+    EXPECT_TRUE(driver->WaitUntil([&] { return std::ranges::all_of(all, IsWalking); }, 4));
+    for (const Ref<Enemy>& enemy : all) EXPECT_NEAR(At(enemy).y, 0, 0.01F);
     for (const Ref<Enemy>& enemy : all) outcome.push_back(At(enemy));
     Kill();
     options.now = now;

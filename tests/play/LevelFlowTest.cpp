@@ -1,6 +1,10 @@
+#include <fstream>
+#include <iterator>
+
 #include "core/events/EventID.h"
 #include "data/progress/GameData.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/host/Options.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Viewport.h"
 #include "engine/ui/widgets/Stage.h"
@@ -60,6 +64,7 @@ TEST_F(LevelFlow, TheBotWinsTheFirstFiveLevelsWithOneWeaponEach) {
       driver->Play(150);
     }
     EXPECT_TRUE(State().Shows("GameEndWindow"));
+    EXPECT_EQ(State().player.state, "invalid") << "a gold level's failure shows the result and advances too";
     EXPECT_EQ(State().player.weapon, level);
     EXPECT_EQ(SavedLevel(), level + 1);
   }
@@ -229,6 +234,29 @@ TEST_F(LevelFlow, ATrialWeaponOutlastsARestartButNotTheLevel) {
   ASSERT_TRUE(RunToTheWin());
   EXPECT_EQ(State().player.weapon, 1);
   EXPECT_FALSE(GameData::Singleton().IsUnlockWeapon(lent));
+}
+
+TEST_F(LevelFlow, OnlyAWeaponThatThePopupCanPictureIsLent) {
+  std::ifstream shipped(engine::InstalledContentFolder() + "/Canvas/TrialPopup.json");
+  const std::string popup{std::istreambuf_iterator<char>(shipped), {}};
+  const std::string pictures = R"(["UI/Skin/weapon_2", "UI/Skin/weapon_3", "UI/Skin/weapon_4", "UI/Skin/weapon_5"])";
+  const std::size_t at = popup.find(pictures);
+  ASSERT_NE(at, std::string::npos);
+
+  // Every weapon but the first is locked and within reach of the trial level.
+  for (const auto& [kept, lent] : {std::pair{R"(["UI/Skin/weapon_2"])", 2}, {"[]", 0}}) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(fmt::format("{} seed {}", kept, seed));
+      Kill();
+      options.seed = seed;
+      AddFile("Canvas/TrialPopup.json", std::string(popup).replace(at, pictures.size(), kept));
+      WriteSave({.level = kTrialLevel});
+      Start();
+      driver->Wait(0.5F);
+      const GameData& progress = GameData::Singleton();
+      EXPECT_EQ(progress.isWeaponUIOpen ? progress.currentTryWeapon : 0, lent);
+    }
+  }
 }
 
 }  // namespace

@@ -185,13 +185,13 @@ TEST_F(WindowTest, TakesClicksAfterAResizeAndSavesWhenTheFocusGoes) {
 
 TEST_F(WindowTest, ALevelIsWonWithTheMouse) {
   // Rails hold the player in a lane, so nothing depends on how fast the machine is. The enemies wait on a ledge beside
-  // it.
+  // it, beyond the suction's reach, so that only the strike as the button comes up can throw them off.
   const auto arena =
       MakeArena(engine::TestOptions(home), R"([
       {"base": "Kit/slab", "params": {"size": [3, 16]}},
-      {"base": "Kit/slab", "params": {"size": [1, 1.6]}, "position": [3.4, 0, 7.2]},
+      {"base": "Kit/slab", "params": {"size": [1, 1.6]}, "position": [4.4, 0, 7.2]},
       {"repeat": 2, "layer": "Wall", "position": ["= i * 2 - 1", 0, 0], "components": {"BoxCollider": {"size": [1, 3, 90]}}}])",
-                R"([{"name": "plain", "repeat": {"grid": [1, 2], "spacing": 0.5}, "position": [3.4, 0, 7.3]}])");
+                R"([{"name": "plain", "repeat": {"grid": [1, 2], "spacing": 0.5}, "position": [4.4, 0, 7.3]}])");
   for (const auto& [path, text] : arena->files) home.Write("assets/" + path, text);
   home.Write("settings.json", nlohmann::json{{"remoteAssetRoot", home / "assets"}}.dump());
 
