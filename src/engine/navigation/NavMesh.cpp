@@ -3,6 +3,7 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -19,6 +20,8 @@ constexpr int kMergedRegionCells = 400;
 constexpr float kOutlineErrorCells = 1.3F;
 constexpr float kLeastLevel = 0.7F;  ///< The upward part of the steepest walkable face's normal.
 constexpr float kLongestSide = 200;  ///< A surface is cut off here, so that a slip in content cannot stall the game.
+/// Faces with a corner further out are left out: there, a float has no room for a cell's width.
+constexpr float kFarthest = 1e5F;
 constexpr float kSearchHeight = 1;
 constexpr int kSearchNodes = 1024;
 
@@ -29,6 +32,22 @@ struct Region {
   Vec3 low{std::numeric_limits<float>::max()};
   Vec3 high{std::numeric_limits<float>::lowest()};
 };
+
+bool IsNear(std::span<const Vec3> corners) {
+  return std::ranges::all_of(corners, [](const Vec3& corner) {
+    return glm::all(glm::lessThan(glm::abs(corner), Vec3(kFarthest)));  // Also false for a NaN.
+  });
+}
+
+/// The faces that the grid can hold.
+std::vector<Vec3> NearFaces(std::span<const Vec3> corners) {
+  std::vector<Vec3> near;
+  for (std::size_t i = 0; i + 3 <= corners.size(); i += 3) {
+    const auto face = corners.subspan(i, 3);
+    if (IsNear(face)) near.insert(near.end(), face.begin(), face.end());
+  }
+  return near;
+}
 
 /// Marks the floors' upward faces, and gives the region that they span.
 Region MarkWalkable(std::span<const Vec3> floors, std::vector<unsigned char>& areas) {
@@ -45,7 +64,10 @@ Region MarkWalkable(std::span<const Vec3> floors, std::vector<unsigned char>& ar
   return region;
 }
 
-bool Rasterise(rcContext& context, std::span<const Vec3> floors, std::span<const Vec3> walls, rcHeightfield& solid) {
+bool Rasterise(rcContext& context, std::span<const Vec3> allFloors, std::span<const Vec3> allWalls,
+               rcHeightfield& solid) {
+  const std::vector<Vec3> floors = NearFaces(allFloors);
+  const std::vector<Vec3> walls = NearFaces(allWalls);
   std::vector<unsigned char> floorAreas(floors.size() / 3, RC_NULL_AREA);
   const std::vector<unsigned char> wallAreas(walls.size() / 3, RC_NULL_AREA);
   const Region region = MarkWalkable(floors, floorAreas);
@@ -53,6 +75,7 @@ bool Rasterise(rcContext& context, std::span<const Vec3> floors, std::span<const
   int width = 0;
   int depth = 0;
   rcCalcGridSize(&region.low.x, &region.high.x, kCell, &width, &depth);
+  if (width < 1 || depth < 1) return false;
   const auto add = [&](std::span<const Vec3> corners, const std::vector<unsigned char>& areas) {
     return areas.empty() || rcRasterizeTriangles(&context, &corners[0].x, areas.data(), static_cast<int>(areas.size()),
                                                  solid, kClimbCells);

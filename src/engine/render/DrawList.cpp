@@ -75,7 +75,9 @@ void DrawList::Add(const Model& model, const Mat4& toWorld) {
   item.source = &model.mesh;
   item.instance = {model.color, StoreMatrices(model, toWorld)};
   if (shades) {
-    constexpr float kShadowTolerance = 1.2F;  // In texels.
+    // In texels. The sampler softens an outline over a texel or two, and on the ground the crowd's shadows blur into
+    // one another, so a coarser level casts the same shadow for half the vertices.
+    constexpr float kShadowTolerance = 3.0F;
     item.level = Mesh::LevelWithin(kShadowTolerance * view.shadows->texel / scale);
     shadows.push_back(item);
   }

@@ -24,7 +24,7 @@ class DrawList {
   };
 
   /// In drawing order. Only the world takes shadows: on figures, small and lively as they are, they read as dirt.
-  enum class Stage : std::uint8_t { Backdrop, World, Figures, Blended };
+  enum class Stage : std::uint8_t { Backdrop, Figures, World, Blended };
 
   /// One copy of a range of a mesh.
   struct Item {

@@ -1,4 +1,5 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavSurface.h"
 #include "support/Figures.h"
 
@@ -63,6 +64,20 @@ TEST_F(Agents, CrossABridgeOnceItHasSwungIntoPlace) {
   bridge.SetEuler({0, 90, 0});
   RunFor(3.5F);
   EXPECT_LT(DistanceTo(agent, {0, 0, 4}), 0.15F);
+}
+
+// Damaged content can put a corner where a float has no room for a cell.
+TEST(NavMeshes, LeaveOutFacesThatReachFarOut) {
+  const std::vector<Vec3> square{{0, 0, 0}, {0, 0, 4}, {4, 0, 0}, {4, 0, 0}, {0, 0, 4}, {4, 0, 4}};
+  std::vector<Vec3> floors = square;
+  floors.insert(floors.end(), {{4, 0, 0}, {4, 0, 4}, {4.5F, 0, -1e12F}});
+  const std::vector<Vec3> walls{{2, 0, 2}, {2, 2, 2}, {1e12F, 0, 2}};
+  const auto mesh = NavMesh::Build(floors, walls);
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_TRUE(mesh->Nearest({2, 0, 3}, 0.5F));
+
+  const std::vector<Vec3> lost{{0, 0, 1e12F}, {0, 0, 1.1e12F}, {4, 0, 1e12F}};
+  EXPECT_EQ(NavMesh::Build(lost, {}), nullptr);
 }
 
 TEST_F(Agents, WalkBackFromAFloorThatTheSurfaceDoesNotCover) {

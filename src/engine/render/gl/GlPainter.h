@@ -14,7 +14,8 @@ namespace engine {
 ///
 /// A software rasteriser handles vertices on the calling thread and pixels on others, but only once it is flushed.
 /// The painter keeps both busy: it hands over the backdrop (many pixels) before it makes the shadows (many vertices),
-/// and hands over a crowd in parts.
+/// and hands over a crowd in parts. The figures, which take no shadows, come before the world, so that the shadows are
+/// made by the time that the world reads them, and the ground under a crowd is hidden before it is shaded.
 class GlPainter {
  public:
   GlPainter();
