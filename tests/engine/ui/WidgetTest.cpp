@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/canvas/CanvasRect.h"
+#include "engine/ui/draw/Sprite.h"
 
 namespace engine {
 namespace {
@@ -171,6 +172,19 @@ TEST_F(Widgets, APackageMayComeFromAStoreOfItsOwn) {
 
   EXPECT_FALSE(Service<Packages>().Add("Absent"));
   EXPECT_EQ(log.Count("UI/Absent/"), ++expectedFaults);
+}
+
+TEST_F(Widgets, APictureDecodedAheadComesOutTheSameAndADamagedOneStillFaults) {
+  const std::string file = BuiltIn().ReadFile("UI/Base/sunburst.png").value();
+  const Sprite ahead("UI/Base/sunburst", file);
+  ahead.DecodeAhead();
+  EXPECT_EQ(ahead.Decode().pixels, Sprite("UI/Base/sunburst", file).Decode().pixels);
+
+  const Sprite torn("UI/Test/torn", file.substr(0, file.size() / 2));
+  torn.DecodeAhead();
+  EXPECT_EQ(torn.Decode().width, 1);
+  EXPECT_THAT(log.lines.back().text, HasSubstr("UI/Test/torn.png: damaged picture"));
+  ++expectedFaults;
 }
 
 TEST_F(Widgets, ADamagedComponentIsAFaultThatNamesTheFileAndTheItem) {

@@ -11,7 +11,10 @@ class CanvasImage final : public Component {
   void DeclareFields(Fields& fields) override { picture.DeclareFields(fields); }
 
   const Asset<Sprite>& GetSprite() const { return picture.sprite; }
-  void SetSprite(Asset<Sprite> sprite) { picture.sprite = std::move(sprite); }
+  void SetSprite(Asset<Sprite> sprite) {
+    picture.sprite = std::move(sprite);
+    if (IsRunning()) DecodeAhead();
+  }
   Color Tint() const { return picture.color; }
   void SetTint(Color value) { picture.color = value; }
 
@@ -22,6 +25,12 @@ class CanvasImage final : public Component {
   const ImageStyle& Look() const { return picture; }
 
  private:
+  /// A panel that opens often does so in a busy frame, such as the one that builds a level.
+  void OnEnable() override { DecodeAhead(); }
+  void DecodeAhead() const {
+    if (picture.sprite) picture.sprite->DecodeAhead();
+  }
+
   ImageStyle picture;
 };
 

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Math.h"
+#include "engine/ui/draw/Bitmap.h"
 
 namespace engine {
-
-struct Bitmap;
 
 /// A picture for the UI, baked from an SVG. It is decoded only when it is first drawn.
 class Sprite {
@@ -25,7 +26,11 @@ class Sprite {
   /// Equal for equal pictures, so one that is unloaded and loaded again keeps its place in the atlas.
   std::size_t Fingerprint() const { return fingerprint; }
 
-  /// Damaged pixels give an empty picture and a fault.
+  /// For a picture that is about to be shown: decodes it on another thread, so that its first frame need not wait.
+  /// Does nothing once it has been decoded.
+  void DecodeAhead() const;
+
+  /// Damaged pixels give an empty picture and a fault. Waits for a decoding that `DecodeAhead` began.
   Bitmap Decode() const;
 
  private:
@@ -33,6 +38,8 @@ class Sprite {
   std::string file;
   Vec2 size;
   std::size_t fingerprint;
+  mutable bool isDecoded = false;
+  mutable std::future<std::optional<Bitmap>> ahead;
 };
 
 }  // namespace engine
