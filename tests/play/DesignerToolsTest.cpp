@@ -33,7 +33,6 @@ class DesignerTools : public BattleTest {
 TEST_F(DesignerTools, AScannerSendsAnEnemyAfterWhatItSensesAndItCanWalkHome) {
   Fight({});
   const Vec3 home{5, 0, 7};
-  Hero().node().SetTag("player");
   Hero().SetUndeadTime(100);
   Node& scout = Build(R"({"base": "Models/Enemy/plain", "position": [5, 0, 7], "children": [{"layer": "Pickup",
       "components": {"SphereCollider": {"isTrigger": true, "radius": 10}, "Scanner": {"unit": ".."}}}]})");

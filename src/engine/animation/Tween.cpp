@@ -159,10 +159,6 @@ TweenBuilder Tweener::MoveLocalZ(const Object& owner, Node& node, float to, floa
   return Value(owner, node.LocalPosition().z, to, seconds, place).On(node);
 }
 
-TweenBuilder Tweener::Scale(const Object& owner, Node& node, const Vec3& to, float seconds) const {
-  return Value(owner, node.LocalScale(), to, seconds, [&node](const Vec3& size) { node.SetLocalScale(size); }).On(node);
-}
-
 TweenBuilder Tweener::Rotate(const Object& owner, Node& node, const Vec3& euler, float seconds) const {
   const Vec3 from = node.Euler();
   const auto turn = [&node](const Vec3& angles) { node.SetEuler(angles); };

@@ -80,7 +80,6 @@ class Tweener {
   TweenBuilder MoveLocal(const Object& owner, Node& node, const Vec3& to, float seconds) const;
   TweenBuilder MoveLocalY(const Object& owner, Node& node, float to, float seconds) const;
   TweenBuilder MoveLocalZ(const Object& owner, Node& node, float to, float seconds) const;
-  TweenBuilder Scale(const Object& owner, Node& node, const Vec3& to, float seconds) const;
 
   /// To Euler angles, each the shortest way round.
   TweenBuilder Rotate(const Object& owner, Node& node, const Vec3& euler, float seconds) const;

@@ -43,7 +43,6 @@ class Audio {
   void Play(const Asset<AudioClip>& clip, float volume = 1, float pitchSpread = 0);
 
   /// The volume of everything, 0 to 1. At 0 the voices carry on unheard.
-  float ListenerVolume() const { return listenerVolume; }
   void SetListenerVolume(float volume);
 
   /// Holds a real device still while no frames run.

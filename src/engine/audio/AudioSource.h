@@ -17,7 +17,6 @@ class AudioSource final : public Component {
 
   float Volume() const { return playback.volume; }
   float Pitch() const { return playback.pitch; }
-  bool IsLooping() const { return playback.loop; }
   void SetVolume(float value);
   void SetPitch(float value);
   void SetLoop(bool value);

@@ -67,7 +67,6 @@ class MeshCollider final : public Collider {
   void DeclareFields(Fields& fields) override;
 
   /// A convex collider is the mesh's filled hull; any other is only its skin.
-  bool IsConvex() const { return convex; }
   void SetConvex(bool value);
 
  private:

@@ -58,7 +58,6 @@ class Volume {
   /// Three corners for each triangle. A convex mesh has an inside; any other is only a skin.
   void SetMesh(std::span<const Vec3> corners, bool isConvex);
   void ScaleMesh(const Vec3& scale);
-  bool IsMesh() const { return mesh != nullptr; }
 
   /// To be called after every change of shape as well.
   void Place(const Vec3& centre, const Quat& rotation);

@@ -14,8 +14,6 @@ void Component::SetEnabled(bool value) {
   if (host) Refresh();
 }
 
-void Component::Destroy() { TheScene().doomedComponents.emplace_back(this); }
-
 void Component::DestroyNow() {
   Retire();
   auto& all = host->components;

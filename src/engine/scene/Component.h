@@ -30,10 +30,7 @@ class Component : public Object {
   /// Enabled, and on an active node: between `OnEnable` and `OnDisable`.
   bool IsRunning() const { return running; }
 
-  /// Removes the component from its node at the end of the frame.
-  void Destroy();
-
-  /// Removes it at once. Not from inside one of its own calls.
+  /// Removes the component from its node at once. Not from inside one of its own calls.
   void DestroyNow();
 
   /// Names the members that content may set.

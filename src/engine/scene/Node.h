@@ -43,7 +43,6 @@ class Node final : public Object {
   const std::string& Name() const { return name; }
   void SetName(std::string_view value) { name = value; }
   const std::string& Tag() const { return tag; }
-  void SetTag(std::string_view value) { tag = value; }
   int Layer() const { return layer; }
   void SetLayer(int value) { layer = value; }
 

@@ -25,12 +25,6 @@ Wait Wait::EndOfFrame() {
   return wait;
 }
 
-Wait Wait::Until(Delegate<bool()> condition) {
-  Wait wait = NextFrame();
-  wait.condition = std::move(condition);
-  return wait;
-}
-
 void Routine::promise_type::Calling::await_resume() const {
   if (callee && callee.promise().failure) std::rethrow_exception(callee.promise().failure);
 }
@@ -42,9 +36,9 @@ std::coroutine_handle<> Routine::promise_type::Returning::await_suspend(Handle s
   return promise.caller;
 }
 
-Routine::promise_type::Waiting Routine::promise_type::await_transform(const Wait& wait) const {
+std::suspend_always Routine::promise_type::await_transform(const Wait& wait) const {
   progress->wait = wait;
-  return {wait.condition && wait.condition()};
+  return {};
 }
 
 Routine::promise_type::Calling Routine::promise_type::await_transform(const Routine& callee) {
@@ -70,7 +64,7 @@ struct RoutineRunner::Entry {
 
   bool IsDue() const {
     const Wait& wait = progress.wait;
-    return Time().Frame() >= wait.frame && Time().Now() >= wait.time && (!wait.condition || wait.condition());
+    return Time().Frame() >= wait.frame && Time().Now() >= wait.time;
   }
 
   /// Runs the routine to its next wait, if the present one is over. An exception ends it with a fault.

@@ -27,9 +27,6 @@ class Wait {
   /// After this frame is drawn; the next frame's end when the routine is already there.
   static Wait EndOfFrame();
 
-  /// Tests at once, then every frame.
-  static Wait Until(Delegate<bool()> condition);
-
  private:
   friend class Routine;
   friend class RoutineRunner;
@@ -37,7 +34,6 @@ class Wait {
   bool atEndOfFrame = false;
   std::int64_t frame = 0;
   double time = 0;
-  Delegate<bool()> condition;
 };
 
 /// A coroutine that runs over several frames. It does nothing until it is started or awaited. Its arguments must be
@@ -61,13 +57,6 @@ class [[nodiscard]] Routine {
   };
 
   struct promise_type {
-    struct Waiting {
-      bool over;
-      bool await_ready() const { return over; }
-      void await_suspend(Handle /*self*/) const {}
-      void await_resume() const {}
-    };
-
     struct Calling {
       Handle callee;
       bool await_ready() const { return !callee; }
@@ -86,7 +75,7 @@ class [[nodiscard]] Routine {
     Returning final_suspend() const noexcept { return {}; }
     void return_void() const {}
     void unhandled_exception() { failure = std::current_exception(); }
-    Waiting await_transform(const Wait& wait) const;
+    std::suspend_always await_transform(const Wait& wait) const;
     Calling await_transform(const Routine& callee);
 
     Progress* progress = nullptr;

@@ -40,10 +40,7 @@ void Scene::RunFrame() { Run(Component::kFrame, &Component::OnFrame); }
 void Scene::RunLateFrame() { Run(Component::kLateFrame, &Component::OnLateFrame); }
 
 void Scene::DestroyDoomed() {
-  while (!doomedComponents.empty() || !doomedNodes.empty()) {
-    for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
-      if (component) component->DestroyNow();
-    }
+  while (!doomedNodes.empty()) {
     for (const Ref<Node>& node : std::exchange(doomedNodes, {})) {
       if (node) DestroyNow(*node);
     }

@@ -61,7 +61,6 @@ class Scene {
   std::vector<Ref<Component>> unstarted;
   std::array<std::vector<Ref<Component>>, 3> phaseLists;
   std::vector<Ref<Node>> doomedNodes;
-  std::vector<Ref<Component>> doomedComponents;
   std::vector<Ref<Component>> activating;  ///< A stack shared by nested activations, so that they allocate nothing.
 };
 

@@ -25,7 +25,6 @@ class ScrollPane final : public Object {
   void Test(float /*x*/, float y) { SetPosition(position + y); }
 
   /// Whether a finger can scroll it.
-  bool HasTouchEffect() const { return touchEffect; }
   void SetTouchEffect(bool value) { touchEffect = value; }
 
   /// The index of its axis in a `Vec2`.

@@ -60,8 +60,6 @@ void Transition::Play(Handler<> onEnd) {
 
 void Transition::Stop() { WidgetTween().Disarm(clock); }
 
-bool Transition::IsPlaying() const { return WidgetTween().IsRunning(clock); }
-
 void Transition::Sample(float time) const {
   for (const Track& track : tracks) {
     if (track.widget) track.property->set(*track.widget, track.At(time));

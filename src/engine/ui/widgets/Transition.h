@@ -27,7 +27,6 @@ class Transition final : public Object {
 
   /// Leaves the widgets as they are.
   void Stop();
-  bool IsPlaying() const;
 
   /// Whether it starts when its group reaches the stage.
   bool IsAutomatic() const { return automatic; }

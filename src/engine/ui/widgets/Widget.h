@@ -69,7 +69,6 @@ class Widget : public Object {
 
   Group* Parent() const { return parent; }
   void RemoveFromParent();
-  bool IsOnStage() const { return onStage; }
 
   /// Siblings are drawn by ascending sorting order, and among equals in the order they came.
   int SortingOrder() const { return sortingOrder; }
