@@ -9,6 +9,7 @@
 #include "minigames/wheel/FortuneWheelManager.h"
 #include "minigames/wheel/LampShow.h"
 #include "play/GameTest.h"
+#include "resources/sound/SoundManager.h"
 #include "support/LoopbackServer.h"
 #include "support/Process.h"
 
@@ -249,6 +250,19 @@ TEST_F(FortuneWheel, AWonSkinIsPicturedAndWornOnceTheWheelCloses) {
   EXPECT_EQ(PictureAt("popup/card/prize"), "UI/Skin/skin_4");
   driver->Tap("FortuneWheel/closeBtn");
   EXPECT_EQ(State().player.skin, 4);
+}
+
+TEST_F(FortuneWheel, ItsTuneIsHeardAloneAndTheMainTrackComesBackAfter) {
+  Open({});
+  const engine::AudioSource& music = *SoundManager::Instance->audioSource;
+  const auto isHeard = [](std::string_view clip) { return engine::Service<engine::Audio>().IsPlaying(clip); };
+  EXPECT_TRUE(isHeard("Audio/wheel_music"));
+  EXPECT_EQ(music.Volume(), 0);
+  driver->Tap("FortuneWheel/closeBtn");
+  driver->Wait(0.5F);
+  EXPECT_FALSE(isHeard("Audio/wheel_music"));
+  EXPECT_TRUE(isHeard("Audio/mainBGM"));
+  EXPECT_GT(music.Volume(), 0);
 }
 
 TEST_F(FortuneWheel, ASpinThatTheGameQuitsDuringStillPays) {

@@ -94,6 +94,7 @@ void FortuneWheelManager::CreateWheel() {
 }
 
 void FortuneWheelManager::OnEnable() {
+  if (SoundManager::Instance) SoundManager::Instance->Hush(true);
   Music().Play();
   Node& slide = *node().Parent();
   slide.SetLocalPosition(kSlideStart);
@@ -104,6 +105,10 @@ void FortuneWheelManager::OnEnable() {
   labels.RefreshCoinText();
   labels.RefreshTicketText();
   labels.ShowPrice();
+}
+
+void FortuneWheelManager::OnDisable() {
+  if (SoundManager::Instance) SoundManager::Instance->Hush(false);
 }
 
 void FortuneWheelManager::OnFrame() {

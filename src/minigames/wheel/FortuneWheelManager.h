@@ -72,6 +72,7 @@ class FortuneWheelManager final : public Component {
 
   void OnWake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnFrame() override;
 
   void CreateWheel();

@@ -37,6 +37,8 @@ void SoundManager::BGBPlay(bool isPlay) {
   }
 }
 
+void SoundManager::Hush(bool isHushed) { audioSource->SetVolume(isHushed ? 0 : kMusicVolume); }
+
 void SoundManager::PlayMainBGM() {
   audioSource->SetVolume(kMusicVolume);
   PlayLooped(mainBGM);

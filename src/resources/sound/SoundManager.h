@@ -16,6 +16,9 @@ class SoundManager final : public Component {
   /// Starts the current track from its beginning, or stops it.
   void BGBPlay(bool isPlay);
 
+  /// Silences the track under a screen that plays a tune of its own, or lets it be heard again. It runs on meanwhile.
+  void Hush(bool isHushed);
+
   void PlayMainBGM();
   void PlayBattleBGM();
 
