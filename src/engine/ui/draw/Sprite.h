@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// A picture for the UI, baked from an SVG. It is decoded only when it is first drawn.
+/// A picture for the UI, baked from an SVG. It is decoded when it is first drawn, or ahead of that when asked.
 class Sprite {
  public:
   static constexpr std::string_view kSuffix = ".png";
