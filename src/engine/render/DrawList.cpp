@@ -82,7 +82,7 @@ void DrawList::Add(const Model& model, const Mat4& toWorld) {
     shadows.push_back(item);
   }
   if (!isSeen) return;
-  item.level = Mesh::LevelWithin(kPixelTolerance / (view.PixelsPerUnit(bounds) * scale));
+  item.level = Mesh::LevelWithin(kPixelTolerance * model.mesh.Leeway() / (view.PixelsPerUnit(bounds) * scale));
   item.depth = Dot(bounds.centre - view.eye, view.rotation * kForward);
   AddSeen(model, item);
   Enclose(reach);

@@ -35,6 +35,8 @@ Mesh::Mesh(const Content& description) {
 
   std::vector<BoneDescription> rig;
   fields.Add("bones", rig);
+  fields.Add("leeway", leeway);
+  if (leeway <= 0) description.Fail("leeway must be above 0");
   if (!rig.empty()) bones.push_back({"root", -1, kZero});
   for (const BoneDescription& bone : rig) {
     bones.push_back({bone.name, boneNamed(bone.parent), bone.pivot});

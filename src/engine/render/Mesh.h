@@ -43,8 +43,10 @@ class Mesh {
   static constexpr int kSlotCount = 2;
   static constexpr int kMostBones = 32;
 
-  /// How far each level of detail may stray from the true shapes, finest first.
-  static constexpr std::array kTolerances{0.0008F, 0.002F, 0.005F, 0.012F, 0.03F, 0.075F};
+  /// How far each level of detail may stray from the true shapes, finest first. The steps are small, so that the level
+  /// chosen strays nearly as far as it may, and no further.
+  static constexpr std::array kTolerances{0.0008F, 0.00126F, 0.002F, 0.0032F, 0.005F, 0.0077F,
+                                          0.012F,  0.019F,   0.03F,  0.047F,  0.075F};
 
   explicit Mesh(const Content& description);
   ~Mesh();
@@ -59,6 +61,9 @@ class Mesh {
   /// Encloses the mesh at rest.
   const Sphere& Bounds() const;
 
+  /// How many times further than others its outlines may stray from the true shapes on screen.
+  float Leeway() const { return leeway; }
+
   MeshData Tessellate(float tolerance) const;
 
   /// The coarsest level of detail that stays within `tolerance`.
@@ -70,6 +75,7 @@ class Mesh {
  private:
   std::vector<Bone> bones;
   std::vector<Piece> pieces;
+  float leeway = 1;
   mutable std::optional<SolidTriangles> solid;
   mutable std::optional<Sphere> bounds;
   mutable std::array<std::unique_ptr<GlMesh>, kTolerances.size()> levels;

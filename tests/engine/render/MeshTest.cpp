@@ -101,6 +101,7 @@ TEST_F(MeshTest, MistakesAreErrors) {
            R"({"shape": "capsule", "to": [0, 0, 0]})",
            R"({"shape": "extrude", "outline": [[0, 0], [1, 1], [1, 1]]})",
            R"({"bones": [{"name": "hand", "parent": "arm"}], "pieces": []})",
+           R"({"shape": "sphere", "leeway": 0})",
        }) {
     EXPECT_THROW(Describe(json), ContentError) << json;
   }

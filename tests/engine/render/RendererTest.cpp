@@ -1,8 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/content/Assets.h"
 #include "engine/host/Picture.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/EngineTest.h"
 
@@ -57,6 +60,22 @@ TEST_F(RendererTest, APosedLimbIsDrawnAndShadesTheFloorWhereItsClipPutsIt) {
   const Vec3 sun = Lighting{}.sunDirection;
   EXPECT_EQ(Seen(limb), kRed);
   EXPECT_LT(Seen(limb - sun * (limb.y / sun.y)).g, Seen({2, 0, -1}).g - 0.15F);
+}
+
+TEST_F(RendererTest, AMeshWithLeewayIsCutMoreCoarselyAtTheSameSize) {
+  app->Resize(1080, 1440);
+  const auto trianglesOf = [](std::string_view json) {
+    const Mesh mesh(Content::Parse(json, "mesh", BuiltIn()));
+    const Material material;
+    DrawList list;
+    list.Begin(View::Of(*Camera::Main(), Lighting{}, kBlack));
+    list.Add({mesh, {&material, &material}}, Compose(Vec3(0, 0, 1), kNoRotation, kOne));
+    list.Sort();
+    return list.Seen().front().mesh->IndexCount(GlMesh::Slots::Both) / 3;
+  };
+  const std::size_t usual = trianglesOf(R"({"shape": "sphere", "radius": 1})");
+  EXPECT_LT(trianglesOf(R"({"shape": "sphere", "radius": 1, "leeway": 3})"), usual * 2 / 3);
+  EXPECT_EQ(trianglesOf(R"({"shape": "sphere", "radius": 1, "leeway": 1})"), usual);
 }
 
 TEST_F(RendererTest, ADeeperCameraDrawsItsOwnLayersOverTheOthers) {
