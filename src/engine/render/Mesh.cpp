@@ -89,8 +89,10 @@ const Sphere& Mesh::Bounds() const {
 }
 
 MeshData Mesh::Tessellate(float tolerance) const {
+  // Small features stay as long as on a mesh without leeway, which would be cut at a finer level at the same size.
+  const float shownAt = leeway == 1 ? tolerance : kTolerances[LevelWithin(tolerance / leeway)];
   MeshData data;
-  for (const Piece& piece : pieces) piece.AddTo(data, tolerance);
+  for (const Piece& piece : pieces) piece.AddTo(data, tolerance, shownAt);
   return data;
 }
 

@@ -91,6 +91,23 @@ TEST_F(MeshTest, OnlyTheTopOfAnExtrusionIsInItsFirstSlotAndTrimIsNotSolid) {
   for (const Vec3& position : mesh.Solid().positions) EXPECT_GE(position.y, -1.001F);
 }
 
+TEST_F(MeshTest, ALeewayCutsCoarselyButKeepsTheSmallFeaturesOfAPlainMeshOfTheSameSize) {
+  const auto indicesOf = [](std::string_view json) {
+    const MeshData data = Describe(json).Tessellate(0.047F);
+    return data.indices[0].size() + data.indices[1].size();
+  };
+  const std::size_t head = indicesOf(R"({"leeway": 2, "shape": "sphere", "radius": 1})");
+  constexpr std::size_t kBoxIndices = 36;
+  // At a leeway of 2, this level is drawn where a plain mesh would be cut within 0.019, where the nose still shows.
+  EXPECT_EQ(
+      indicesOf(
+          R"({"pieces": [{"shape": "sphere", "radius": 1}, {"shape": "box", "size": 0.1, "position": [0, 0, 1]}]})"),
+      head);
+  EXPECT_EQ(indicesOf(R"({"leeway": 2, "pieces": [{"shape": "sphere", "radius": 1},
+                                                  {"shape": "box", "size": 0.1, "position": [0, 0, 1]}]})"),
+            head + kBoxIndices);
+}
+
 TEST_F(MeshTest, MistakesAreErrors) {
   for (const std::string_view json : {
            R"({"shape": "blob"})",

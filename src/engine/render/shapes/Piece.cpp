@@ -84,10 +84,10 @@ void PieceStyle::DeclareFields(Fields& fields) {
   }
 }
 
-void Piece::AddTo(MeshData& data, float tolerance) const {
+void Piece::AddTo(MeshData& data, float tolerance, float shownAt) const {
   constexpr float kSmallestShown = 3;  // In tolerances.
   const Surface surface = Cut(*this, tolerance);
-  if (surface.triangles.empty() || Extent(surface, transform) < kSmallestShown * tolerance) return;
+  if (surface.triangles.empty() || Extent(surface, transform) < kSmallestShown * shownAt) return;
 
   const auto first = static_cast<std::uint32_t>(data.vertices.size());
   const Mat4 forNormals = glm::transpose(glm::inverse(transform));

@@ -53,8 +53,9 @@ struct PieceStyle {
 
 /// One shape of a mesh, in its place.
 struct Piece {
-  /// Adds its triangles, unless it is too small to show at this tolerance.
-  void AddTo(MeshData& data, float tolerance) const;
+  /// Adds its triangles, cut within `tolerance`, unless it is too small to show at the tolerance `shownAt`.
+  void AddTo(MeshData& data, float tolerance, float shownAt) const;
+  void AddTo(MeshData& data, float tolerance) const { AddTo(data, tolerance, tolerance); }
 
   Shape shape;
   PieceStyle style;
