@@ -28,7 +28,7 @@ bool DrawsBefore(const DrawList::Item& a, const DrawList::Item& b) {
 
 /// Gives each run of like items its level of detail. A short run takes the finer level of the run before it, where a
 /// few more triangles are cheaper than another call, and than making a level that is hardly used.
-void ChooseLevels(std::span<DrawList::Item> items) {
+void ChooseLevels(std::span<DrawList::Item> items, bool areShadows) {
   constexpr std::size_t kIndicesWorthACall = 3000;
   const auto isSameThing = [](const DrawList::Item& a, const DrawList::Item& b) {
     return a.material == b.material && a.source == b.source && a.slots == b.slots;
@@ -40,7 +40,7 @@ void ChooseLevels(std::span<DrawList::Item> items) {
     const std::size_t copies = end - start;
     const GlMesh* chosen = finer;
     if (!finer || finer->IndexCount(first.slots) * copies > kIndicesWorthACall) {
-      chosen = &first.source->Level(first.level);
+      chosen = &first.source->Level(first.level, areShadows);
       if (finer && finer->IndexCount(first.slots) == chosen->IndexCount(first.slots)) chosen = finer;
     }
     for (DrawList::Item& item : items.subspan(start, copies)) item.mesh = chosen;
@@ -91,7 +91,7 @@ void DrawList::Add(const Model& model, const Mat4& toWorld) {
 void DrawList::Sort() {
   for (std::vector<Item>* items : {&seen, &shadows}) {
     std::ranges::sort(*items, DrawsBefore);
-    ChooseLevels(*items);
+    ChooseLevels(*items, items == &shadows);
   }
 }
 

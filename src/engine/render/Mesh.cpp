@@ -88,11 +88,9 @@ const Sphere& Mesh::Bounds() const {
   return bounds.emplace(sphere);
 }
 
-MeshData Mesh::Tessellate(float tolerance) const {
-  // Small features stay as long as on a mesh without leeway, which would be cut at a finer level at the same size.
-  const float shownAt = leeway == 1 ? tolerance : kTolerances[LevelWithin(tolerance / leeway)];
+MeshData Mesh::Tessellate(float tolerance, std::optional<float> shownAt) const {
   MeshData data;
-  for (const Piece& piece : pieces) piece.AddTo(data, tolerance, shownAt);
+  for (const Piece& piece : pieces) piece.AddTo(data, tolerance, shownAt.value_or(tolerance));
   return data;
 }
 
@@ -102,8 +100,15 @@ std::size_t Mesh::LevelWithin(float tolerance) {
   return level;
 }
 
-const GlMesh& Mesh::Level(std::size_t level) const {
-  if (!levels[level]) levels[level] = std::make_unique<GlMesh>(Tessellate(kTolerances[level]));
+const GlMesh& Mesh::Level(std::size_t level, bool isShadow) const {
+  const float tolerance = kTolerances[level];
+  if (isShadow && leeway != 1) {
+    if (!shadowLevels[level]) shadowLevels[level] = std::make_unique<GlMesh>(Tessellate(tolerance));
+    return *shadowLevels[level];
+  }
+  // On screen, small features stay as long as on a mesh without leeway, which would be cut more finely there.
+  if (!levels[level])
+    levels[level] = std::make_unique<GlMesh>(Tessellate(tolerance, kTolerances[LevelWithin(tolerance / leeway)]));
   return *levels[level];
 }
 

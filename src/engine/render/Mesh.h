@@ -64,13 +64,15 @@ class Mesh {
   /// How many times further than others its outlines may stray from the true shapes on screen.
   float Leeway() const { return leeway; }
 
-  MeshData Tessellate(float tolerance) const;
+  /// Small pieces are left out that would not show at the tolerance `shownAt`: by default, the tolerance itself.
+  MeshData Tessellate(float tolerance, std::optional<float> shownAt = {}) const;
 
   /// The coarsest level of detail that stays within `tolerance`.
   static std::size_t LevelWithin(float tolerance);
 
-  /// A level of detail, ready to draw.
-  const GlMesh& Level(std::size_t level) const;
+  /// A level of detail, ready to draw. In a shadow, where small features would not show, a mesh with leeway leaves
+  /// them out earlier than on screen.
+  const GlMesh& Level(std::size_t level, bool isShadow = false) const;
 
  private:
   std::vector<Bone> bones;
@@ -79,6 +81,7 @@ class Mesh {
   mutable std::optional<SolidTriangles> solid;
   mutable std::optional<Sphere> bounds;
   mutable std::array<std::unique_ptr<GlMesh>, kTolerances.size()> levels;
+  mutable std::array<std::unique_ptr<GlMesh>, kTolerances.size()> shadowLevels;
 };
 
 /// The name of the matching limb on the other side: "armL" for "armR" and back. Other names stay as they are.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/content/Assets.h"
+#include "engine/render/gl/GlMesh.h"
 #include "engine/render/shapes/Piece.h"
 #include "support/EngineTest.h"
 
@@ -91,21 +92,21 @@ TEST_F(MeshTest, OnlyTheTopOfAnExtrusionIsInItsFirstSlotAndTrimIsNotSolid) {
   for (const Vec3& position : mesh.Solid().positions) EXPECT_GE(position.y, -1.001F);
 }
 
-TEST_F(MeshTest, ALeewayCutsCoarselyButKeepsTheSmallFeaturesOfAPlainMeshOfTheSameSize) {
-  const auto indicesOf = [](std::string_view json) {
-    const MeshData data = Describe(json).Tessellate(0.047F);
-    return data.indices[0].size() + data.indices[1].size();
+TEST_F(MeshTest, ALeewayCutsCoarselyButKeepsTheSmallFeaturesOfAPlainMeshOfTheSameSizeOnScreen) {
+  constexpr std::size_t kLevel = 9;  // Within 0.047.
+  const auto indicesOf = [](std::string_view json, bool isShadow = false) {
+    return Describe(json).Level(kLevel, isShadow).IndexCount(GlMesh::Slots::Both);
   };
+  constexpr std::string_view kPlain =
+      R"({"pieces": [{"shape": "sphere", "radius": 1}, {"shape": "box", "size": 0.1, "position": [0, 0, 1]}]})";
+  constexpr std::string_view kWithLeeway = R"({"leeway": 2, "pieces": [{"shape": "sphere", "radius": 1},
+                                                                       {"shape": "box", "size": 0.1, "position": [0, 0, 1]}]})";
   const std::size_t head = indicesOf(R"({"leeway": 2, "shape": "sphere", "radius": 1})");
   constexpr std::size_t kBoxIndices = 36;
-  // At a leeway of 2, this level is drawn where a plain mesh would be cut within 0.019, where the nose still shows.
-  EXPECT_EQ(
-      indicesOf(
-          R"({"pieces": [{"shape": "sphere", "radius": 1}, {"shape": "box", "size": 0.1, "position": [0, 0, 1]}]})"),
-      head);
-  EXPECT_EQ(indicesOf(R"({"leeway": 2, "pieces": [{"shape": "sphere", "radius": 1},
-                                                  {"shape": "box", "size": 0.1, "position": [0, 0, 1]}]})"),
-            head + kBoxIndices);
+  // This level of a mesh with a leeway of 2 is drawn where a plain one is cut within 0.019, where the nose shows.
+  EXPECT_EQ(indicesOf(kPlain), head);
+  EXPECT_EQ(indicesOf(kWithLeeway), head + kBoxIndices);
+  EXPECT_EQ(indicesOf(kWithLeeway, true), head);
 }
 
 TEST_F(MeshTest, MistakesAreErrors) {
