@@ -102,14 +102,13 @@ std::size_t Mesh::LevelWithin(float tolerance) {
 
 const GlMesh& Mesh::Level(std::size_t level, bool isShadow) const {
   const float tolerance = kTolerances[level];
-  if (isShadow && leeway != 1) {
-    if (!shadowLevels[level]) shadowLevels[level] = std::make_unique<GlMesh>(Tessellate(tolerance));
-    return *shadowLevels[level];
-  }
-  // On screen, small features stay as long as on a mesh without leeway, which would be cut more finely there.
-  if (!levels[level])
-    levels[level] = std::make_unique<GlMesh>(Tessellate(tolerance, kTolerances[LevelWithin(tolerance / leeway)]));
-  return *levels[level];
+  // On screen, small features stay as long as on a mesh without leeway, which would be cut more finely there. A shadow
+  // would not show them.
+  const float onScreen = kTolerances[LevelWithin(tolerance / leeway)];
+  const bool isApart = isShadow && onScreen != tolerance;
+  std::unique_ptr<GlMesh>& made = (isApart ? shadowLevels : levels)[level];
+  if (!made) made = std::make_unique<GlMesh>(Tessellate(tolerance, isApart ? tolerance : onScreen));
+  return *made;
 }
 
 std::string MirroredName(std::string_view name) {
