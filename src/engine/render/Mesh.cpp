@@ -88,9 +88,9 @@ const Sphere& Mesh::Bounds() const {
   return bounds.emplace(sphere);
 }
 
-MeshData Mesh::Tessellate(float tolerance, std::optional<float> shownAt) const {
+MeshData Mesh::Tessellate(float tolerance, std::optional<float> shownAt, bool isSilhouette) const {
   MeshData data;
-  for (const Piece& piece : pieces) piece.AddTo(data, tolerance, shownAt.value_or(tolerance));
+  for (const Piece& piece : pieces) piece.AddTo(data, tolerance, shownAt.value_or(tolerance), isSilhouette);
   return data;
 }
 
@@ -102,12 +102,14 @@ std::size_t Mesh::LevelWithin(float tolerance) {
 
 const GlMesh& Mesh::Level(std::size_t level, bool isShadow) const {
   const float tolerance = kTolerances[level];
-  // On screen, small features stay as long as on a mesh without leeway, which would be cut more finely there. A shadow
-  // would not show them.
+  // On screen, small features stay as long as on a mesh without leeway, which would be cut more finely there. Its
+  // shadow, cast a hundredfold, shows neither them nor the facets of its thin limbs.
   const float onScreen = kTolerances[LevelWithin(tolerance / leeway)];
   const bool isApart = isShadow && onScreen != tolerance;
   std::unique_ptr<GlMesh>& made = (isApart ? shadowLevels : levels)[level];
-  if (!made) made = std::make_unique<GlMesh>(Tessellate(tolerance, isApart ? tolerance : onScreen));
+  if (!made) {
+    made = std::make_unique<GlMesh>(isApart ? Tessellate(tolerance, tolerance, true) : Tessellate(tolerance, onScreen));
+  }
   return *made;
 }
 

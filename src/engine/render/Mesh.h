@@ -64,14 +64,15 @@ class Mesh {
   /// How many times further than others its outlines may stray from the true shapes on screen.
   float Leeway() const { return leeway; }
 
-  /// Small pieces are left out that would not show at the tolerance `shownAt`: by default, the tolerance itself.
-  MeshData Tessellate(float tolerance, std::optional<float> shownAt = {}) const;
+  /// Small pieces are left out that would not show at the tolerance `shownAt`: by default, the tolerance itself. For a
+  /// silhouette, see `Shape::Tessellate`.
+  MeshData Tessellate(float tolerance, std::optional<float> shownAt = {}, bool isSilhouette = false) const;
 
   /// The coarsest level of detail that stays within `tolerance`.
   static std::size_t LevelWithin(float tolerance);
 
-  /// A level of detail, ready to draw. In a shadow, where small features would not show, a mesh with leeway leaves
-  /// them out earlier than on screen.
+  /// A level of detail, ready to draw. In the shadow of a mesh with leeway, small features are left out earlier than
+  /// on screen, and turned pieces are silhouettes: a shadow shows neither.
   const GlMesh& Level(std::size_t level, bool isShadow = false) const;
 
  private:

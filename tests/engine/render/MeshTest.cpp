@@ -109,6 +109,25 @@ TEST_F(MeshTest, ALeewayCutsCoarselyButKeepsTheSmallFeaturesOfAPlainMeshOfTheSam
   EXPECT_EQ(indicesOf(kWithLeeway, true), head);
 }
 
+TEST_F(MeshTest, TheShadowOfAMeshWithLeewayKeepsTheOutlinesOfTurnedPiecesButNotTheFacetsOfThinOnes) {
+  constexpr std::size_t kLevel = 9;  // Within 0.047.
+  const auto indicesOf = [](std::string_view json, bool isShadow) {
+    return Describe(json).Level(kLevel, isShadow).IndexCount(GlMesh::Slots::Both);
+  };
+  // A triangle is within the tolerance of the rod's pentagon, which the shadow does not need; the nut's hexagon is not.
+  constexpr std::string_view kRod = R"({"leeway": 2, "shape": "cylinder", "radius": 0.05, "height": 1, "sides": 5})";
+  constexpr std::string_view kNut = R"({"leeway": 2, "shape": "cylinder", "radius": 1, "height": 1, "sides": 6})";
+  constexpr std::size_t kIndicesPerSide = 4 * 3;  // A quad on the wall, and a triangle in each cap.
+  EXPECT_EQ(indicesOf(kRod, false), 5 * kIndicesPerSide);
+  EXPECT_EQ(indicesOf(kRod, true), 3 * kIndicesPerSide);
+  EXPECT_EQ(indicesOf(kNut, true), indicesOf(kNut, false));
+
+  const Mesh rod = Describe(kRod);
+  const Survey survey = SurveyOf(rod.Tessellate(0.047F, {}, true));
+  EXPECT_EQ(survey.openEdges, 0);
+  EXPECT_NEAR(survey.volume, 0.75F * std::sqrt(3.0F) * 0.05F * 0.05F, 1e-4F);
+}
+
 TEST_F(MeshTest, MistakesAreErrors) {
   for (const std::string_view json : {
            R"({"shape": "blob"})",

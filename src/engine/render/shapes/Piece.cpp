@@ -48,11 +48,11 @@ float Extent(const Surface& surface, const Mat4& transform) {
   return LargestOf((high - low) * ScaleOf(transform));
 }
 
-Surface Cut(const Piece& piece, float tolerance) {
+Surface Cut(const Piece& piece, float tolerance, bool isSilhouette) {
   const float scale = LargestOf(ScaleOf(piece.transform));
   const float roughness = LargestOf(piece.style.rough);
   // A rough shape is cut the same way for every view, or its bumps would jump about.
-  Surface surface = piece.shape.Tessellate(roughness > 0 ? roughness / 2 : tolerance / scale);
+  Surface surface = piece.shape.Tessellate(roughness > 0 ? roughness / 2 : tolerance / scale, isSilhouette);
   if (roughness > 0) surface.Roughen(piece.style.rough, static_cast<std::uint32_t>(piece.style.seed));
   if (roughness > 0 || piece.style.faceted) surface.Facet();
   return surface;
@@ -84,9 +84,9 @@ void PieceStyle::DeclareFields(Fields& fields) {
   }
 }
 
-void Piece::AddTo(MeshData& data, float tolerance, float shownAt) const {
+void Piece::AddTo(MeshData& data, float tolerance, float shownAt, bool isSilhouette) const {
   constexpr float kSmallestShown = 3;  // In tolerances.
-  const Surface surface = Cut(*this, tolerance);
+  const Surface surface = Cut(*this, tolerance, isSilhouette);
   if (surface.triangles.empty() || Extent(surface, transform) < kSmallestShown * shownAt) return;
 
   const auto first = static_cast<std::uint32_t>(data.vertices.size());

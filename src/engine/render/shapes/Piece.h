@@ -53,8 +53,9 @@ struct PieceStyle {
 
 /// One shape of a mesh, in its place.
 struct Piece {
-  /// Adds its triangles, cut within `tolerance`, unless it is too small to show at the tolerance `shownAt`.
-  void AddTo(MeshData& data, float tolerance, float shownAt) const;
+  /// Adds its triangles, cut within `tolerance`, unless it is too small to show at the tolerance `shownAt`. For a
+  /// silhouette, see `Shape::Tessellate`.
+  void AddTo(MeshData& data, float tolerance, float shownAt, bool isSilhouette = false) const;
   void AddTo(MeshData& data, float tolerance) const { AddTo(data, tolerance, tolerance); }
 
   Shape shape;

@@ -67,13 +67,16 @@ void AddCap(Surface& surface, const std::vector<std::vector<PathPoint>>& outline
   }
 }
 
-Surface Turn(const Shape& shape, float tolerance) {
+Surface Turn(const Shape& shape, float tolerance, bool isSilhouette) {
   constexpr int kFewestSides = 4;
+  constexpr int kFewestInASilhouette = 3;
   const std::vector<PathPoint> levels = Trace(shape.profile, tolerance);
   float radius = 0.0F;
   for (const PathPoint& level : levels) radius = std::max(radius, level.position.x);
   const float sweep = Radians(shape.arc);
-  const int count = shape.sides > 0 ? shape.sides : std::max(kFewestSides, ArcSegments(radius, sweep, tolerance));
+  const int needed = ArcSegments(radius, sweep, tolerance);
+  int count = shape.sides > 0 ? shape.sides : std::max(kFewestSides, needed);
+  if (isSilhouette) count = std::min(count, std::max(kFewestInASilhouette, needed));
 
   std::vector<Surface::Point> grid;
   for (const PathPoint& level : levels) {
@@ -116,8 +119,8 @@ Surface Extrude(const Shape& shape, float tolerance) {
 
 }  // namespace
 
-Surface Shape::Tessellate(float tolerance) const {
-  return outlines.empty() ? Turn(*this, tolerance) : Extrude(*this, tolerance);
+Surface Shape::Tessellate(float tolerance, bool isSilhouette) const {
+  return outlines.empty() ? Turn(*this, tolerance, isSilhouette) : Extrude(*this, tolerance);
 }
 
 }  // namespace engine

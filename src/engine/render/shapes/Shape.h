@@ -13,8 +13,9 @@ class Fields;
 /// A solid that is described, not modelled: a profile that is either turned about the y axis or led along outlines.
 /// Every named shape of docs/rendering.md is one or the other, and can be cut into as few triangles as a view needs.
 struct Shape {
-  /// Triangles that stay within `tolerance` of the true shape.
-  Surface Tessellate(float tolerance) const;
+  /// Triangles that stay within `tolerance` of the true shape. A silhouette, which is all that a shadow shows, takes no
+  /// more `sides` than the tolerance needs: they are there for the facets that catch the light.
+  Surface Tessellate(float tolerance, bool isSilhouette = false) const;
 
   /// (distance from the axis, y) when turned; (distance outward from the outline, y) when led along outlines.
   Path profile;
