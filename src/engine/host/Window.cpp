@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <sched.h>
 #include <stb_image.h>
 
 #include <array>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
@@ -27,6 +30,15 @@ constexpr float kOrdinaryDpi = 96;
 constexpr float kCentimetresPerInch = 2.54F;
 
 bool IsDriver(std::string_view name) { return SDL_GetCurrentVideoDriver() == name; }
+
+/// The software rasteriser starts a thread for each core, so the game's own thread, which feeds it, would have to share
+/// a core with one of them and fall behind. This leaves it one, unless the player has chosen a number.
+void LeaveACoreToTheGame() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (sched_getaffinity(0, sizeof(cores), &cores) != 0 || CPU_COUNT(&cores) < 3) return;
+  setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&cores) - 1).c_str(), 0);
+}
 
 /// Displays report all manner of nonsense, so only a plausibly dense one counts as more than ordinary.
 float DisplayDensity(int display) {
@@ -118,6 +130,7 @@ Window::Video::Video(bool isHeadless) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  LeaveACoreToTheGame();
 
   const QuietTerminal quiet;
   // With no display, SDL falls back on a driver that would let the game run unseen.
