@@ -18,9 +18,9 @@ namespace {
 using namespace engine;
 
 /// The components that need no game around them.
-constexpr auto kLooks = std::to_array<std::string_view>({"MeshRenderer", "ParticleEmitter", "ClipPlayer", "BoneSocket",
-                                                         "ChangeMatMono", "LavaChangeMat", "MatScroller", "ShaderMove",
-                                                         "SpawnEffect", "LoopRotate", "LoopRotateLocal", "Rotate"});
+constexpr auto kLooks = std::to_array<std::string_view>(
+    {"MeshRenderer", "ParticleEmitter", "ClipPlayer", "BoneSocket", "ChangeMatMono", "LavaChangeMat", "MatScroller",
+     "ShaderMove", "Underlay", "Occluder", "SpawnEffect", "LoopRotate", "LoopRotateLocal", "Rotate"});
 
 Node& Show(const std::string& path, Node* parent = nullptr) {
   auto source = BuiltIn().TryLoad<Template>("Models/" + path);

@@ -67,30 +67,6 @@ Path ReadRegularOutline(Fields& fields, float round) {
   return path;
 }
 
-Path ReadOutline(const Content& description) {
-  if (description.IsList()) return ReadPoints(description, 0, true);
-  Fields fields(description);
-  const float round = Measure(fields, "round", 0.0F);
-  Path path;
-  if (const auto points = fields.Take("points")) {
-    path = ReadPoints(*points, round, true);
-  } else if (const auto size = fields.Take("size")) {
-    const auto sides = ReadAs<Vec2>(*size);
-    if (sides.x <= 0 || sides.y <= 0) size->Fail("must be above 0");
-    path = Rectangle({}, sides, round);
-  } else {
-    path = ReadRegularOutline(fields, round);
-  }
-  const Vec2 position = Measure(fields, "position", Vec2(0));
-  const Quat turn = Yaw(Measure(fields, "turn", 0.0F));
-  fields.Finish();
-  for (Path::Corner& corner : path.corners) {
-    const Vec3 turned = turn * Vec3(corner.position.x, 0, corner.position.y);
-    corner.position = position + Vec2(turned.x, turned.z);
-  }
-  return path;
-}
-
 /// The length of a shape that runs along y, which `from` and `to` may lay between two points.
 float ReadSpan(Fields& fields, Shape& shape) {
   const auto to = fields.Take("to");
@@ -221,6 +197,30 @@ constexpr auto kReaders = std::to_array<ShapeReader>({
 });
 
 }  // namespace
+
+Path ReadOutline(const Content& description) {
+  if (description.IsList()) return ReadPoints(description, 0, true);
+  Fields fields(description);
+  const float round = Measure(fields, "round", 0.0F);
+  Path path;
+  if (const auto points = fields.Take("points")) {
+    path = ReadPoints(*points, round, true);
+  } else if (const auto size = fields.Take("size")) {
+    const auto sides = ReadAs<Vec2>(*size);
+    if (sides.x <= 0 || sides.y <= 0) size->Fail("must be above 0");
+    path = Rectangle({}, sides, round);
+  } else {
+    path = ReadRegularOutline(fields, round);
+  }
+  const Vec2 position = Measure(fields, "position", Vec2(0));
+  const Quat turn = Yaw(Measure(fields, "turn", 0.0F));
+  fields.Finish();
+  for (Path::Corner& corner : path.corners) {
+    const Vec3 turned = turn * Vec3(corner.position.x, 0, corner.position.y);
+    corner.position = position + Vec2(turned.x, turned.z);
+  }
+  return path;
+}
 
 Shape ReadShape(const Content& name, Fields& fields) {
   for (const ShapeReader& reader : kReaders) {

@@ -30,4 +30,10 @@ struct Shape {
 /// Reads the measures that the shape of this name takes.
 Shape ReadShape(const Content& name, Fields& fields);
 
+/// An outline as docs/rendering.md gives it: a list of points, or a rectangle, circle, polygon or star.
+Path ReadOutline(const Content& description);
+
+class Node;
+inline void Read(const Content& value, Path& out, Node* /*from*/ = nullptr) { out = ReadOutline(value); }
+
 }  // namespace engine

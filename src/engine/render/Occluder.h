@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/shapes/Path.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Roster.h"
+
+namespace engine {
+
+class PatchGrid;
+
+/// A floor, with its opaque top flat at y = 0 of its node, which hides from a camera above it whatever lies below:
+/// an `Underlay` leaves out what its floors hide. It may stand on a solid that reaches `depth` further down, drawing
+/// in by up to `taper` on the way. It hides nothing while its node's own mesh is not drawn opaque.
+class Occluder final : public Component {
+ public:
+  void DeclareFields(Fields& fields) override;
+
+  /// Hides the cells of `grid` that the floor hides from `eye`. The grid lies at y = 0 of the space that `toPlane`
+  /// takes the world to, and so does `eye`, which is above it.
+  void Cover(const Mat4& toPlane, const Vec3& eye, PatchGrid& grid) const;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { seat.Leave(); }
+  bool IsDrawnOpaque() const;
+
+  Path outline;
+  std::vector<Path> holes;
+  float inset = 0;  ///< How far in from the outline, and out from the holes, the top begins.
+  float depth = 0;
+  float taper = 0;
+
+  /// In (x, z): the rings of the top (the outline, then the holes), and then, when it has a depth, those of the
+  /// bottom, laid out alike: `ringEnds` serves both.
+  std::vector<Vec2> rings;
+  std::vector<std::size_t> ringEnds;
+  bool isConvex = false;              ///< Then what the top and the bottom hide, and all between, is one convex shape.
+  mutable std::vector<Vec2> shadows;  ///< Where the rings fall on the grid's plane, seen from the eye.
+  mutable std::vector<Vec2> hull;
+  Roster<Occluder>::Seat seat;
+};
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/render/Underlay.h"
+
+#include <fmt/core.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/host/Picture.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Occluder.h"
+#include "engine/render/PatchGrid.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+/// The hidden cells, a row a line from the first, '#' for hidden.
+std::vector<std::string> Hidden(const PatchGrid& grid) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < grid.Rows(); ++row) {
+    std::string& line = rows.emplace_back();
+    for (int column = 0; column < grid.Columns(); ++column) line += grid.IsHidden(column, row) ? '#' : '.';
+  }
+  return rows;
+}
+
+TEST(PatchGridTest, HidesTheCellsThatAShapeHoldsWhollyAndNoneThatAnEdgeTouches) {
+  PatchGrid grid;
+  grid.Cover({Vec2(0), Vec2(8)}, {Vec2(0), Vec2(8)}, 1);
+  // An outline through the middles of cells, and a hole that runs the other way along lines of the grid.
+  const std::vector<Vec2> points{{0.5F, 0.5F}, {7.5F, 0.5F}, {7.5F, 6.5F}, {0.5F, 6.5F},
+                                 {3, 3},       {3, 4},       {4.5F, 4},    {4.5F, 3}};
+  const std::size_t ends[] = {4, 8};
+  grid.Hide(points, ends);
+  EXPECT_EQ(Hidden(grid), (std::vector<std::string>{"........",  //
+                                                    ".######.",  //
+                                                    ".#...##.",  //
+                                                    ".#...##.",  //
+                                                    ".#...##.",  //
+                                                    ".######.",  //
+                                                    "........",  //
+                                                    "........"}));
+}
+
+TEST(PatchGridTest, GrowsItsCellsToStayFewAndNeverPassesItsSheet) {
+  PatchGrid grid;
+  grid.Cover({Vec2(-100), Vec2(100)}, {Vec2(-1000), Vec2(3, 1000)}, 1);
+  EXPECT_LE(grid.Columns() * grid.Rows(), PatchGrid::kMostCells);
+  EXPECT_EQ(grid.CellArea(0, 0).low, Vec2(-100));
+  const PatchGrid::Area last = grid.CellArea(grid.Columns() - 1, grid.Rows() - 1);
+  EXPECT_GE(last.high.x, 3);
+  EXPECT_EQ(last.high.y, 100);
+
+  grid.Cover({Vec2(0), Vec2(10)}, {Vec2(20), Vec2(30)}, 1);
+  EXPECT_EQ(grid.Columns() * grid.Rows(), 0);
+}
+
+class UnderlayTest : public EngineTest {
+ protected:
+  UnderlayTest() {
+    app->Resize(90, 160);
+    Build(R"({"position": [0, 14, -12], "rotation": [50, 0, 0], "components": {"Camera": {"main": true}}})");
+    sheet = &Build(R"({"position": [0, -5, 0], "components": {
+      "Underlay": {"size": [120, 120], "material": {"color": "#ff4010", "lit": false, "fog": false}}}})");
+  }
+
+  /// A floor with its top at y = 0, on a solid that reaches one unit down.
+  Node& AddFloor(const Vec3& position, float turn, std::string_view shape = kHoledSquare) {
+    return Build(fmt::format(R"({{"position": [{}, {}, {}], "rotation": [0, {}, 0], "components": {{
+      "MeshRenderer": {{"material": {{"color": "#30c050", "lit": false, "fog": false}},
+                       "mesh": {{"shape": "extrude", {}, "height": 1, "position": [0, -0.5, 0]}}}},
+      "Occluder": {{{}, "depth": 1}}}}}})",
+                             position.x, position.y, position.z, turn, shape, shape));
+  }
+
+  static constexpr std::string_view kHoledSquare =
+      R"("outline": {"size": [12, 12], "round": 1}, "holes": [{"radius": 2.5}])";
+  static constexpr std::string_view kSquare = R"("outline": {"size": [12, 12], "round": 1})";
+  /// An L, whose corners become sharp where the top draws in from them.
+  static constexpr std::string_view kCorner = R"("outline": {"round": 0.1, "points": [
+      [0, 0], [10, 0], [10, 3], [3, 3], [3, 10], [0, 10]]})";
+
+  std::size_t Patches() const {
+    DrawList list;
+    list.Begin(View::Of(*Camera::Main(), Lighting{}, kBlack));
+    sheet->Require<Underlay>().Submit(list);
+    return list.Seen().size();
+  }
+
+  Color Seen(const Vec3& point) {
+    const Vec2 pixel = TheScreen().Flip(Camera::Main()->WorldToScreen(point));
+    return app->Screenshot().At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  }
+
+  Node* sheet = nullptr;
+};
+
+TEST_F(UnderlayTest, LeavesOutWhatTheFloorsHideAndLooksTheSameForIt) {
+  const std::size_t allPatches = Patches();
+  ASSERT_GT(allPatches, 0U);
+  Node& level = AddFloor({-7, 0, 2}, 0);
+  Node& turned = AddFloor({6, 1, 12}, 30);
+  Node& whole = AddFloor({-8, 0.5F, 22}, -15, kSquare);
+  Node& corner = AddFloor({-10, 0, -6}, 0, kCorner);
+  EXPECT_LT(Patches() + 50, allPatches);
+  const Color sheetColor = Seen({4, -5, 34});
+  EXPECT_EQ(Seen({6, 1, 12}), sheetColor) << "through the hole";
+  EXPECT_NE(Seen({6, 1, 16}), sheetColor);
+
+  const Picture withHiding = app->Screenshot();
+  for (Node* floor : {&level, &turned, &whole, &corner}) floor->Require<Occluder>().SetEnabled(false);
+  EXPECT_EQ(Patches(), allPatches);
+  EXPECT_TRUE(app->Screenshot().rgba == withHiding.rgba) << "the same picture when nothing is left out";
+}
+
+TEST_F(UnderlayTest, AFloorHidesNothingWhileItIsNotDrawnOpaqueOrIsSeenFromBelow) {
+  const std::size_t allPatches = Patches();
+  Node& floor = AddFloor({0, 0, 4}, 0);
+  ASSERT_LT(Patches(), allPatches);
+
+  floor.Require<MeshRenderer>().OwnMaterial().cutoff = 0.5F;
+  EXPECT_EQ(Patches(), allPatches) << "dissolving";
+  floor.Require<MeshRenderer>().OwnMaterial().cutoff.reset();
+  floor.Require<MeshRenderer>().SetEnabled(false);
+  EXPECT_EQ(Patches(), allPatches) << "not drawn";
+  floor.Require<MeshRenderer>().SetEnabled(true);
+  floor.SetPosition({0, 20, 4});
+  EXPECT_EQ(Patches(), allPatches) << "above the eye";
+}
+
+}  // namespace
+}  // namespace engine
