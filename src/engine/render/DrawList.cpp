@@ -73,6 +73,7 @@ void DrawList::Add(const Model& model, const Mat4& toWorld) {
 
   Item item;
   item.source = &model.mesh;
+  item.within = model.within;
   item.instance = {model.color, StoreMatrices(model, toWorld)};
   if (shades) {
     // In texels. The sampler softens an outline over a texel or two, and on the ground the crowd's shadows blur into

@@ -21,6 +21,8 @@ class DrawList {
     Color color = kWhite;
     bool castsShadow = false;
     const Poser* poser = nullptr;
+    /// The pixels that it may cover: x, y, width, height from the bottom left. All of them when it is empty.
+    glm::ivec4 within{0};
   };
 
   /// In drawing order. Only the world takes shadows: on figures, small and lively as they are, they read as dirt.
@@ -29,7 +31,7 @@ class DrawList {
   /// One copy of a range of a mesh.
   struct Item {
     bool SharesCallWith(const Item& other) const {
-      return material == other.material && mesh == other.mesh && slots == other.slots;
+      return material == other.material && mesh == other.mesh && slots == other.slots && within == other.within;
     }
 
     const Material* material = nullptr;  ///< Null for a shadow.
@@ -40,6 +42,7 @@ class DrawList {
     Stage stage = Stage::World;
     int order = 0;
     float depth = 0;
+    glm::ivec4 within{0};
     GlMesh::Instance instance;
   };
 

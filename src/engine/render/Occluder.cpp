@@ -5,6 +5,7 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/render/PatchGrid.h"
+#include "engine/render/View.h"
 #include "engine/render/shapes/Shape.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
@@ -19,8 +20,8 @@ constexpr float kTracing = 0.02F;
 /// How much further in the floor is taken to begin, for a drawn mesh that strays inside its outline as far as the
 /// coarsest level of detail lets it.
 constexpr float kLeeway = 0.1F;
-/// Nearer to the eye's height than this, a floor's shadow on the plane below reaches too far to be worth working out.
-constexpr float kLeastRise = 0.1F;
+/// How far in front of the eye a floor must be to be worked out where it is seen.
+constexpr float kNearest = 0.01F;
 
 /// A sharp corner is traced as two points in one place, so the turns are taken between corners that lie apart.
 bool IsConvex(std::span<const Vec2> ring) {
@@ -85,32 +86,50 @@ void Occluder::OnEnable() {
     }
   }
   isConvex = holes.empty() && IsConvex(std::span(rings).first(ringEnds.front()));
-  shadows.resize(rings.size());
-  hull.reserve(rings.size());
+  seen.reserve(2 * rings.size());
+  seenEnds.reserve(holes.size() + 1);
+  hull.reserve(2 * rings.size());
 }
 
-void Occluder::Cover(const Mat4& toPlane, const Vec3& eye, PatchGrid& grid) const {
+void Occluder::Cover(const View& view, const Mat4& toSheet, const Vec2& screen, PatchGrid& grid) const {
   if (!IsDrawnOpaque()) return;
-  const Mat4 floorToPlane = toPlane * node().Matrix();
-  if ((glm::inverse(floorToPlane) * Vec4(eye, 1)).y <= 0) return;  // It sees the floor from below.
-  const std::size_t topEnd = ringEnds.back();
-  for (std::size_t i = 0; i < rings.size(); ++i) {
-    const float height = i < topEnd ? 0 : -depth;
-    const Vec3 point(floorToPlane * Vec4(rings[i].x, height, rings[i].y, 1));
-    const float rise = eye.y - point.y;
-    if (point.y <= 0 || rise < kLeastRise) return;
-    const Vec3 shadow = eye + (point - eye) * (eye.y / rise);
-    shadows[i] = {shadow.x, shadow.z};
+  const Mat4 toWorld = node().Matrix();
+  if ((glm::inverse(toWorld) * Vec4(view.eye, 1)).y <= 0) return;  // It sees the floor from below.
+  const Mat4 toSheetFromFloor = toSheet * toWorld;
+  const Mat4 toClip = view.worldToClip * toWorld;
+  const auto toPixels = [&screen](const Vec4& clip) { return (Vec2(clip) / clip.w * 0.5F + 0.5F) * screen; };
+
+  // A sight line that crosses the top or the bottom within its rings has met the floor, and has yet to reach the
+  // sheet, which lies below all of it. Each ring is cut where it passes behind the eye.
+  seen.clear();
+  const std::size_t layers = depth > 0 ? 2 : 1;
+  for (std::size_t layer = 0; layer < layers; ++layer) {
+    const float height = layer == 0 ? 0 : -depth;
+    const std::size_t offset = layer * ringEnds.back();
+    if (!isConvex) seen.clear();
+    seenEnds.clear();
+    for (std::size_t ring = 0; ring < ringEnds.size(); ++ring) {
+      const std::size_t start = offset + (ring == 0 ? 0 : ringEnds[ring - 1]);
+      const std::size_t end = offset + ringEnds[ring];
+      for (std::size_t i = start; i < end; ++i) {
+        const Vec4 point(rings[i].x, height, rings[i].y, 1);
+        if ((toSheetFromFloor * point).y <= 0) return;
+        const Vec4 a = toClip * point;
+        const std::size_t next = i + 1 < end ? i + 1 : start;
+        const Vec4 b = toClip * Vec4(rings[next].x, height, rings[next].y, 1);
+        if (a.w >= kNearest) seen.push_back(toPixels(a));
+        if ((a.w >= kNearest) != (b.w >= kNearest))
+          seen.push_back(toPixels(glm::mix(a, b, (kNearest - a.w) / (b.w - a.w))));
+      }
+      seenEnds.push_back(seen.size());
+    }
+    if (!isConvex) grid.Hide(seen, seenEnds);
   }
-  if (isConvex) {
-    FindHull(shadows, hull);
+  if (isConvex && seen.size() >= 3) {
+    FindHull(seen, hull);
     const std::size_t ends[] = {hull.size()};
     grid.Hide(hull, ends);
-    return;
   }
-  // A sight line that crosses the top or the bottom within its rings has met the floor on the way.
-  grid.Hide(std::span(shadows).first(topEnd), ringEnds);
-  if (depth > 0) grid.Hide(std::span(shadows).subspan(topEnd), ringEnds);
 }
 
 bool Occluder::IsDrawnOpaque() const {

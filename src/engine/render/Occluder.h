@@ -9,6 +9,7 @@
 namespace engine {
 
 class PatchGrid;
+struct View;
 
 /// A floor, with its opaque top flat at y = 0 of its node, which hides from a camera above it whatever lies below:
 /// an `Underlay` leaves out what its floors hide. It may stand on a solid that reaches `depth` further down, drawing
@@ -17,9 +18,9 @@ class Occluder final : public Component {
  public:
   void DeclareFields(Fields& fields) override;
 
-  /// Hides the cells of `grid` that the floor hides from `eye`. The grid lies at y = 0 of the space that `toPlane`
-  /// takes the world to, and so does `eye`, which is above it.
-  void Cover(const Mat4& toPlane, const Vec3& eye, PatchGrid& grid) const;
+  /// Hides the cells of `grid`, which lies over the `screen`'s pixels, where the view sees the floor in front of the
+  /// sheet at y = 0 of the space that `toSheet` takes the world to.
+  void Cover(const View& view, const Mat4& toSheet, const Vec2& screen, PatchGrid& grid) const;
 
  private:
   void OnEnable() override;
@@ -36,8 +37,9 @@ class Occluder final : public Component {
   /// bottom, laid out alike: `ringEnds` serves both.
   std::vector<Vec2> rings;
   std::vector<std::size_t> ringEnds;
-  bool isConvex = false;              ///< Then what the top and the bottom hide, and all between, is one convex shape.
-  mutable std::vector<Vec2> shadows;  ///< Where the rings fall on the grid's plane, seen from the eye.
+  bool isConvex = false;           ///< Then what the top and the bottom hide, and all between, is one convex shape.
+  mutable std::vector<Vec2> seen;  ///< Where the view sees the rings, in pixels.
+  mutable std::vector<std::size_t> seenEnds;
   mutable std::vector<Vec2> hull;
   Roster<Occluder>::Seat seat;
 };

@@ -1,12 +1,13 @@
 #include "engine/render/Underlay.h"
 
-#include <array>
-#include <limits>
+#include <algorithm>
+#include <cstdlib>
+#include <span>
 
-#include "engine/content/Assets.h"
+#include "engine/host/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Occluder.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/ComponentClass.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -14,64 +15,84 @@ namespace {
 
 const ComponentClass<Underlay> kClass("Underlay");
 
-/// What a view sees of the plane y = 0 of a space, as a box in (x, z); empty when it sees none of it.
-PatchGrid::Area SeenOfPlane(const Mat4& clipToSpace) {
-  std::array<Vec3, 8> corners;
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    const Vec4 clip(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1);
-    const Vec4 point = clipToSpace * clip;
-    corners[i] = Vec3(point) / point.w;
-  }
-  PatchGrid::Area seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    for (const std::size_t axis : {1U, 2U, 4U}) {
-      if ((i & axis) != 0) continue;
-      const Vec3& a = corners[i];
-      const Vec3& b = corners[i | axis];
-      if ((a.y > 0) == (b.y > 0)) continue;
-      const Vec3 crossing = a + (b - a) * (a.y / (a.y - b.y));
-      seen.low = glm::min(seen.low, Vec2(crossing.x, crossing.z));
-      seen.high = glm::max(seen.high, Vec2(crossing.x, crossing.z));
-    }
-  }
-  return seen;
-}
+/// The side of the squares of pixels that the floors must hide whole for them to be left out.
+constexpr float kSquare = 32;
+/// Each box is a draw call of its own.
+constexpr std::size_t kMostOpenings = 12;
+/// How far, in pixels, a row's run of open squares may begin or end from the box that it joins.
+constexpr int kSlack = static_cast<int>(kSquare);
 
 }  // namespace
 
-Underlay::Underlay() : square(Content::Parse(R"({"shape": "quad"})", "a patch", BuiltIn())) {}
-
-void Underlay::DeclareFields(Fields& fields) {
-  Drawable::DeclareFields(fields);
-  if (GetMesh()) fields.Source()["mesh"].Fail("an underlay is drawn in patches of its own");
-  fields.Require("size", size);
-  fields.Add("centre", centre);
-  fields.Add("patch", patch);
-  if (size.x <= 0 || size.y <= 0) fields.Source()["size"].Fail("must be above 0");
-  if (patch <= 0) fields.Source()["patch"].Fail("must be above 0");
-}
+Underlay::Underlay() { openings.reserve(PatchGrid::kMostCells); }
 
 void Underlay::Submit(DrawList& list) const {
-  const std::array materials = Materials();
-  if (!materials[0] && !materials[1]) return;
-  const View& view = list.GetView();
+  if (!GetMesh()) return;
+  DrawList::Model model{*GetMesh(), Materials()};
   const Mat4 toWorld = node().Matrix();
+  const View& view = list.GetView();
+  const Vec2 screen = TheScreen().Size();
+  grid.Cover({Vec2(0), screen}, {Vec2(0), screen}, kSquare);
   const Mat4 toSheet = glm::inverse(toWorld);
-  grid.Cover({centre - size / 2.0F, centre + size / 2.0F}, SeenOfPlane(toSheet * glm::inverse(view.worldToClip)),
-             patch);
-  const Vec3 eye(toSheet * Vec4(view.eye, 1));
-  if (eye.y > 0) {
-    for (const Occluder* occluder : Roster<Occluder>::All()) occluder->Cover(toSheet, eye, grid);
+  if ((toSheet * Vec4(view.eye, 1)).y > 0) {
+    for (const Occluder* occluder : Roster<Occluder>::All()) occluder->Cover(view, toSheet, screen, grid);
   }
+  if (!FindOpenings()) {
+    list.Add(model, toWorld);
+    return;
+  }
+  for (const glm::ivec4& opening : openings) {
+    model.within = opening;
+    list.Add(model, toWorld);
+  }
+}
+
+bool Underlay::FindOpenings() const {
+  // A row's runs of open squares become boxes, from the low corner to the high one. A row whose runs begin and end
+  // within a square of those of the row before it widens that row's boxes instead, unless they would then overlap.
+  openings.clear();
+  std::size_t bandStart = 0;
+  std::size_t bandRuns = 0;
+  bool isAnyHidden = false;
   for (int row = 0; row < grid.Rows(); ++row) {
-    for (int column = 0; column < grid.Columns(); ++column) {
-      if (grid.IsHidden(column, row)) continue;
-      const PatchGrid::Area area = grid.CellArea(column, row);
-      const Vec2 middle = (area.low + area.high) / 2.0F;
-      const Vec2 extent = area.high - area.low;
-      list.Add({square, materials}, toWorld * Compose({middle.x, 0, middle.y}, kNoRotation, {extent.x, 1, extent.y}));
+    const std::size_t rowStart = openings.size();
+    for (int column = 0; column < grid.Columns();) {
+      if (grid.IsHidden(column, row)) {
+        isAnyHidden = true;
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < grid.Columns() && !grid.IsHidden(column, row)) ++column;
+      const Vec2 low = grid.CellArea(first, row).low;
+      const Vec2 high = grid.CellArea(column - 1, row).high;
+      openings.emplace_back(low.x, low.y, high.x, high.y);
     }
+    const std::size_t runs = openings.size() - rowStart;
+    const auto band = std::span(openings).subspan(bandStart, bandRuns);
+    const auto widened = [&](std::size_t run) {
+      const glm::ivec4& own = openings[rowStart + run];
+      const glm::ivec4& box = band[run];
+      return glm::ivec4(std::min(box.x, own.x), std::min(box.y, own.y), std::max(box.z, own.z), std::max(box.w, own.w));
+    };
+    bool joins = runs > 0 && runs == bandRuns;
+    for (std::size_t run = 0; joins && run < runs; ++run) {
+      const glm::ivec4& own = openings[rowStart + run];
+      joins = std::abs(own.x - band[run].x) <= kSlack && std::abs(own.z - band[run].z) <= kSlack &&
+              (run + 1 == runs || widened(run).z <= widened(run + 1).x);
+    }
+    if (joins) {
+      for (std::size_t run = 0; run < runs; ++run) band[run] = widened(run);
+      openings.resize(rowStart);
+    } else {
+      bandStart = rowStart;
+      bandRuns = runs;
+    }
+    if (openings.size() > kMostOpenings) break;
   }
+  if (!isAnyHidden || openings.size() > kMostOpenings) return false;
+  for (glm::ivec4& box : openings) box = {box.x, box.y, box.z - box.x, box.w - box.y};
+  return true;
 }
 
 }  // namespace engine

@@ -60,11 +60,14 @@ TEST(PatchGridTest, GrowsItsCellsToStayFewAndNeverPassesItsSheet) {
 
 class UnderlayTest : public EngineTest {
  protected:
+  static constexpr int kWidth = 360;
+  static constexpr int kHeight = 640;
+
   UnderlayTest() {
-    app->Resize(90, 160);
+    app->Resize(kWidth, kHeight);
     Build(R"({"position": [0, 14, -12], "rotation": [50, 0, 0], "components": {"Camera": {"main": true}}})");
     sheet = &Build(R"({"position": [0, -5, 0], "components": {
-      "Underlay": {"size": [120, 120], "material": {"color": "#ff4010", "lit": false, "fog": false}}}})");
+      "Underlay": {"mesh": {"shape": "quad", "size": 120}, "material": {"color": "#ff4010", "lit": false, "fog": false}}}})");
   }
 
   /// A floor with its top at y = 0, on a solid that reaches one unit down.
@@ -83,11 +86,15 @@ class UnderlayTest : public EngineTest {
   static constexpr std::string_view kCorner = R"("outline": {"round": 0.1, "points": [
       [0, 0], [10, 0], [10, 3], [3, 3], [3, 10], [0, 10]]})";
 
-  std::size_t Patches() const {
+  /// The pixels that the sheet is drawn within.
+  int Drawn() const {
     DrawList list;
     list.Begin(View::Of(*Camera::Main(), Lighting{}, kBlack));
     sheet->Require<Underlay>().Submit(list);
-    return list.Seen().size();
+    int pixels = 0;
+    for (const DrawList::Item& item : list.Seen())
+      pixels += item.within.z > 0 ? item.within.z * item.within.w : kWidth * kHeight;
+    return pixels;
   }
 
   Color Seen(const Vec3& point) {
@@ -99,36 +106,34 @@ class UnderlayTest : public EngineTest {
 };
 
 TEST_F(UnderlayTest, LeavesOutWhatTheFloorsHideAndLooksTheSameForIt) {
-  const std::size_t allPatches = Patches();
-  ASSERT_GT(allPatches, 0U);
+  ASSERT_EQ(Drawn(), kWidth * kHeight);
   Node& level = AddFloor({-7, 0, 2}, 0);
   Node& turned = AddFloor({6, 1, 12}, 30);
   Node& whole = AddFloor({-8, 0.5F, 22}, -15, kSquare);
   Node& corner = AddFloor({-10, 0, -6}, 0, kCorner);
-  EXPECT_LT(Patches() + 50, allPatches);
+  EXPECT_LT(Drawn(), kWidth * kHeight * 9 / 10);
   const Color sheetColor = Seen({4, -5, 34});
   EXPECT_EQ(Seen({6, 1, 12}), sheetColor) << "through the hole";
   EXPECT_NE(Seen({6, 1, 16}), sheetColor);
 
   const Picture withHiding = app->Screenshot();
   for (Node* floor : {&level, &turned, &whole, &corner}) floor->Require<Occluder>().SetEnabled(false);
-  EXPECT_EQ(Patches(), allPatches);
+  EXPECT_EQ(Drawn(), kWidth * kHeight);
   EXPECT_TRUE(app->Screenshot().rgba == withHiding.rgba) << "the same picture when nothing is left out";
 }
 
 TEST_F(UnderlayTest, AFloorHidesNothingWhileItIsNotDrawnOpaqueOrIsSeenFromBelow) {
-  const std::size_t allPatches = Patches();
   Node& floor = AddFloor({0, 0, 4}, 0);
-  ASSERT_LT(Patches(), allPatches);
+  ASSERT_LT(Drawn(), kWidth * kHeight);
 
   floor.Require<MeshRenderer>().OwnMaterial().cutoff = 0.5F;
-  EXPECT_EQ(Patches(), allPatches) << "dissolving";
+  EXPECT_EQ(Drawn(), kWidth * kHeight) << "dissolving";
   floor.Require<MeshRenderer>().OwnMaterial().cutoff.reset();
   floor.Require<MeshRenderer>().SetEnabled(false);
-  EXPECT_EQ(Patches(), allPatches) << "not drawn";
+  EXPECT_EQ(Drawn(), kWidth * kHeight) << "not drawn";
   floor.Require<MeshRenderer>().SetEnabled(true);
   floor.SetPosition({0, 20, 4});
-  EXPECT_EQ(Patches(), allPatches) << "above the eye";
+  EXPECT_EQ(Drawn(), kWidth * kHeight) << "above the eye";
 }
 
 }  // namespace

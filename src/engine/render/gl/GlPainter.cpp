@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlPainter.h"
 
+#include <optional>
+
 #include "engine/base/GameClock.h"
 
 namespace engine {
@@ -7,6 +9,23 @@ namespace {
 
 constexpr View::ShadowFilter kUnshadowed = View::ShadowFilter::None;
 constexpr double kShaderClockPeriod = 3600;  ///< Seconds; a float that counts further makes motion jerky.
+
+/// What the scissor test lets through.
+struct Scissor {
+  static Scissor Current() {
+    Scissor scissor{glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE};
+    glGetIntegerv(GL_SCISSOR_BOX, &scissor.box.x);
+    return scissor;
+  }
+
+  void Apply() const {
+    SetCapability(GL_SCISSOR_TEST, isOn);
+    if (isOn) glScissor(box.x, box.y, box.z, box.w);
+  }
+
+  bool isOn = false;
+  glm::ivec4 box{0};
+};
 
 void BindTexture(SurfaceProgram::TextureUnit unit, GLuint texture) {
   glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
@@ -95,13 +114,21 @@ void GlPainter::PaintShadows(Items items) {
 
 void GlPainter::PaintItems(Items items, std::size_t firstInstance, View::ShadowFilter shadowFilter) {
   unflushedIndices = 0;
+  std::optional<Scissor> callers;
   for (std::size_t start = 0, end = 0; start < items.size(); start = end) {
     const DrawList::Item& item = items[start];
     while (end < items.size() && items[end].SharesCallWith(item)) ++end;
     if (item.mesh->IndexCount(item.slots) == 0) continue;
     if (item.material) UseMaterial(*item.material, item.stage == DrawList::Stage::World ? shadowFilter : kUnshadowed);
+    if (item.within.z > 0) {
+      if (!callers) callers = Scissor::Current();
+      Scissor{true, item.within}.Apply();
+    } else if (callers) {
+      callers->Apply();
+    }
     DrawCopies(item, firstInstance + start, end - start);
   }
+  if (callers) callers->Apply();
 }
 
 void GlPainter::DrawCopies(const DrawList::Item& item, std::size_t firstInstance, std::size_t count) {
