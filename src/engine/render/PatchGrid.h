@@ -31,6 +31,7 @@ class PatchGrid {
   /// ending before the index that `ringEnds` gives. Which way they run does not matter.
   void Hide(std::span<const Vec2> points, std::span<const std::size_t> ringEnds);
 
+  float CellSize() const { return cell; }
   int Columns() const { return columns; }
   int Rows() const { return rows; }
   bool IsHidden(int column, int row) const { return hidden[static_cast<std::size_t>(row * columns + column)] != 0; }

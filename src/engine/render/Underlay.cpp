@@ -1,6 +1,7 @@
 #include "engine/render/Underlay.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <span>
 
@@ -17,10 +18,9 @@ const ComponentClass<Underlay> kClass("Underlay");
 
 /// The side of the squares of pixels that the floors must hide whole for them to be left out.
 constexpr float kSquare = 32;
+constexpr float kLargestSquare = 128;
 /// Each box is a draw call of its own.
 constexpr std::size_t kMostOpenings = 12;
-/// How far, in pixels, a row's run of open squares may begin or end from the box that it joins.
-constexpr int kSlack = static_cast<int>(kSquare);
 
 }  // namespace
 
@@ -32,24 +32,33 @@ void Underlay::Submit(DrawList& list) const {
   const Mat4 toWorld = node().Matrix();
   const View& view = list.GetView();
   const Vec2 screen = TheScreen().Size();
-  grid.Cover({Vec2(0), screen}, {Vec2(0), screen}, kSquare);
   const Mat4 toSheet = glm::inverse(toWorld);
-  if ((toSheet * Vec4(view.eye, 1)).y > 0) {
+  // Where small squares would take too many boxes, larger ones may not.
+  const bool isAbove = (toSheet * Vec4(view.eye, 1)).y > 0;
+  for (float square = kSquare; isAbove && square <= kLargestSquare; square *= 2) {
+    grid.Cover({Vec2(0), screen}, {Vec2(0), screen}, square);
     for (const Occluder* occluder : Roster<Occluder>::All()) occluder->Cover(view, toSheet, screen, grid);
-  }
-  if (!FindOpenings()) {
-    list.Add(model, toWorld);
+    if (!FindOpenings()) continue;
+    for (const glm::ivec4& opening : openings) {
+      model.within = opening;
+      list.Add(model, toWorld);
+    }
     return;
   }
-  for (const glm::ivec4& opening : openings) {
-    model.within = opening;
-    list.Add(model, toWorld);
-  }
+  list.Add(model, toWorld);
 }
 
 bool Underlay::FindOpenings() const {
+  // The fewer squares a box takes in beyond its own, the more are left out; but the boxes must be few.
+  for (int slack = 1; slack < 2 * grid.Columns(); slack *= 2) {
+    if (FindOpenings(slack * static_cast<int>(grid.CellSize()))) return true;
+  }
+  return false;
+}
+
+bool Underlay::FindOpenings(int slack) const {
   // A row's runs of open squares become boxes, from the low corner to the high one. A row whose runs begin and end
-  // within a square of those of the row before it widens that row's boxes instead, unless they would then overlap.
+  // within `slack` pixels of those of the row before it widens that row's boxes instead, unless they would overlap.
   openings.clear();
   std::size_t bandStart = 0;
   std::size_t bandRuns = 0;
@@ -78,7 +87,7 @@ bool Underlay::FindOpenings() const {
     bool joins = runs > 0 && runs == bandRuns;
     for (std::size_t run = 0; joins && run < runs; ++run) {
       const glm::ivec4& own = openings[rowStart + run];
-      joins = std::abs(own.x - band[run].x) <= kSlack && std::abs(own.z - band[run].z) <= kSlack &&
+      joins = std::abs(own.x - band[run].x) <= slack && std::abs(own.z - band[run].z) <= slack &&
               (run + 1 == runs || widened(run).z <= widened(run + 1).x);
     }
     if (joins) {

@@ -20,6 +20,7 @@ class Underlay final : public Drawable {
   /// Puts the open squares of `grid` into a few boxes of pixels, x, y, width and height. False when no square is
   /// hidden, or when it would take too many boxes: then the sheet is best drawn whole.
   bool FindOpenings() const;
+  bool FindOpenings(int slack) const;
 
   mutable PatchGrid grid;
   mutable std::vector<glm::ivec4> openings;

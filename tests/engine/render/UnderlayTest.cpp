@@ -87,10 +87,11 @@ class UnderlayTest : public EngineTest {
       [0, 0], [10, 0], [10, 3], [3, 3], [3, 10], [0, 10]]})";
 
   /// The pixels that the sheet is drawn within.
-  int Drawn() const {
+  int Drawn(std::size_t* calls = nullptr) const {
     DrawList list;
     list.Begin(View::Of(*Camera::Main(), Lighting{}, kBlack));
     sheet->Require<Underlay>().Submit(list);
+    if (calls) *calls = list.Seen().size();
     int pixels = 0;
     for (const DrawList::Item& item : list.Seen())
       pixels += item.within.z > 0 ? item.within.z * item.within.w : kWidth * kHeight;
@@ -134,6 +135,23 @@ TEST_F(UnderlayTest, AFloorHidesNothingWhileItIsNotDrawnOpaqueOrIsSeenFromBelow)
   floor.Require<MeshRenderer>().SetEnabled(true);
   floor.SetPosition({0, 20, 4});
   EXPECT_EQ(Drawn(), kWidth * kHeight) << "above the eye";
+}
+
+TEST_F(UnderlayTest, ScatteredFloorsStillTakeFewBoxes) {
+  std::vector<Node*> floors;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      const Vec3 place(static_cast<float>(column * 8 - 12), 0, static_cast<float>(row * 8 - 2));
+      floors.push_back(&AddFloor(place, static_cast<float>(10 * (row * 4 + column)), R"("outline": {"size": [6, 6]})"));
+    }
+  }
+  std::size_t calls = 0;
+  EXPECT_LT(Drawn(&calls), kWidth * kHeight * 19 / 20);
+  EXPECT_LE(calls, 12U);
+
+  const Picture withHiding = app->Screenshot();
+  for (Node* floor : floors) floor->Require<Occluder>().SetEnabled(false);
+  EXPECT_TRUE(app->Screenshot().rgba == withHiding.rgba) << "the same picture when nothing is left out";
 }
 
 }  // namespace
