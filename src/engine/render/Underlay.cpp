@@ -1,7 +1,6 @@
 #include "engine/render/Underlay.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <span>
 
@@ -33,8 +32,8 @@ void Underlay::Submit(DrawList& list) const {
   const View& view = list.GetView();
   const Vec2 screen = TheScreen().Size();
   const Mat4 toSheet = glm::inverse(toWorld);
-  // Where small squares would take too many boxes, larger ones may not.
   const bool isAbove = (toSheet * Vec4(view.eye, 1)).y > 0;
+  // Where small squares would take too many boxes, larger ones may not.
   for (float square = kSquare; isAbove && square <= kLargestSquare; square *= 2) {
     grid.Cover({Vec2(0), screen}, {Vec2(0), screen}, square);
     for (const Occluder* occluder : Roster<Occluder>::All()) occluder->Cover(view, toSheet, screen, grid);
