@@ -19,16 +19,13 @@ PatchGrid::PatchGrid() {
   touched.reserve(kMostCells);
 }
 
-void PatchGrid::Cover(const Area& sheet, const Area& seen, float smallest) {
-  bounds = sheet;
-  const Vec2 low = glm::max(seen.low, sheet.low);
-  const Vec2 high = glm::min(seen.high, sheet.high);
+void PatchGrid::Cover(const Area& area, float smallest) {
+  bounds = area;
   columns = 0;
   rows = 0;
-  if (low.x < high.x && low.y < high.y) {
+  if (area.low.x < area.high.x && area.low.y < area.high.y) {
     for (cell = smallest;; cell *= 2) {
-      origin = sheet.low + glm::floor((low - sheet.low) / cell) * cell;
-      const glm::ivec2 count(glm::ceil((high - origin) / cell));
+      const glm::ivec2 count(glm::ceil((area.high - area.low) / cell));
       columns = count.x;
       rows = count.y;
       if (columns * rows <= kMostCells) break;
@@ -38,7 +35,7 @@ void PatchGrid::Cover(const Area& sheet, const Area& seen, float smallest) {
 }
 
 PatchGrid::Area PatchGrid::CellArea(int column, int row) const {
-  const Vec2 low = origin + Vec2(column, row) * cell;
+  const Vec2 low = bounds.low + Vec2(column, row) * cell;
   return {glm::max(low, bounds.low), glm::min(low + cell, bounds.high)};
 }
 
@@ -48,7 +45,7 @@ void PatchGrid::Hide(std::span<const Vec2> points, std::span<const std::size_t> 
   Vec2 low(points.front());
   Vec2 high(low);
   for (const Vec2& point : points) {
-    inCells.push_back((point - origin) / cell);
+    inCells.push_back((point - bounds.low) / cell);
     low = glm::min(low, inCells.back());
     high = glm::max(high, inCells.back());
   }

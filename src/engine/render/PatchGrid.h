@@ -23,9 +23,9 @@ class PatchGrid {
 
   PatchGrid();
 
-  /// Lays cells of side `smallest` over what `seen` holds of `sheet`, doubled in size until they are few enough, and
-  /// lined up with the corner of `sheet`, which they never pass. None are hidden yet.
-  void Cover(const Area& sheet, const Area& seen, float smallest);
+  /// Lays cells of side `smallest` over `area` from its low corner, doubled in size until they are few enough. Those at
+  /// the high edges are cut to fit. None are hidden yet.
+  void Cover(const Area& area, float smallest);
 
   /// Hides the cells that lie wholly inside a shape: its rings are an outline and its holes, one after another, each
   /// ending before the index that `ringEnds` gives. Which way they run does not matter.
@@ -43,14 +43,13 @@ class PatchGrid {
   void HideRow(int row, std::span<const Vec2> points, std::span<const std::size_t> ringEnds);
 
   Area bounds;
-  Vec2 origin{0.0F};
   float cell = 1;
   int columns = 0;
   int rows = 0;
   std::vector<std::uint8_t> hidden;
   std::vector<std::uint8_t> touched;  ///< Of one row, by an edge.
   std::vector<float> crossings;       ///< Of one row's middle, by the edges.
-  std::vector<Vec2> inCells;          ///< The shape's points, measured in cells from the origin.
+  std::vector<Vec2> inCells;          ///< The shape's points, measured in cells from the low corner.
 };
 
 }  // namespace engine

@@ -35,7 +35,7 @@ void Underlay::Submit(DrawList& list) const {
   const bool isAbove = (toSheet * Vec4(view.eye, 1)).y > 0;
   // Where small squares would take too many boxes, larger ones may not.
   for (float square = kSquare; isAbove && square <= kLargestSquare; square *= 2) {
-    grid.Cover({Vec2(0), screen}, {Vec2(0), screen}, square);
+    grid.Cover({Vec2(0), screen}, square);
     for (const Occluder* occluder : Roster<Occluder>::All()) occluder->Cover(view, toSheet, screen, grid);
     if (!FindOpenings()) continue;
     for (const glm::ivec4& opening : openings) {

@@ -29,7 +29,7 @@ std::vector<std::string> Hidden(const PatchGrid& grid) {
 
 TEST(PatchGridTest, HidesTheCellsThatAShapeHoldsWhollyAndNoneThatAnEdgeTouches) {
   PatchGrid grid;
-  grid.Cover({Vec2(0), Vec2(8)}, {Vec2(0), Vec2(8)}, 1);
+  grid.Cover({Vec2(0), Vec2(8)}, 1);
   // An outline through the middles of cells, and a hole that runs the other way along lines of the grid.
   const std::vector<Vec2> points{{0.5F, 0.5F}, {7.5F, 0.5F}, {7.5F, 6.5F}, {0.5F, 6.5F},
                                  {3, 3},       {3, 4},       {4.5F, 4},    {4.5F, 3}};
@@ -45,16 +45,14 @@ TEST(PatchGridTest, HidesTheCellsThatAShapeHoldsWhollyAndNoneThatAnEdgeTouches) 
                                                     "........"}));
 }
 
-TEST(PatchGridTest, GrowsItsCellsToStayFewAndNeverPassesItsSheet) {
+TEST(PatchGridTest, GrowsItsCellsToStayFewAndNeverPassesItsArea) {
   PatchGrid grid;
-  grid.Cover({Vec2(-100), Vec2(100)}, {Vec2(-1000), Vec2(3, 1000)}, 1);
+  grid.Cover({Vec2(-100), Vec2(103, 100)}, 1);
   EXPECT_LE(grid.Columns() * grid.Rows(), PatchGrid::kMostCells);
   EXPECT_EQ(grid.CellArea(0, 0).low, Vec2(-100));
-  const PatchGrid::Area last = grid.CellArea(grid.Columns() - 1, grid.Rows() - 1);
-  EXPECT_GE(last.high.x, 3);
-  EXPECT_EQ(last.high.y, 100);
+  EXPECT_EQ(grid.CellArea(grid.Columns() - 1, grid.Rows() - 1).high, Vec2(103, 100));
 
-  grid.Cover({Vec2(0), Vec2(10)}, {Vec2(20), Vec2(30)}, 1);
+  grid.Cover({Vec2(0), Vec2(0, 10)}, 1);
   EXPECT_EQ(grid.Columns() * grid.Rows(), 0);
 }
 
