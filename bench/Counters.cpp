@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -27,12 +28,34 @@ double Seconds(clockid_t clock) {
   return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
+/// Asking the dynamic linker at every allocation would weigh on what is measured, so each thread remembers the answer
+/// for the address range of each library that it has asked about.
 bool IsInGlDriver(const void* address) {
+  struct Library {
+    std::uintptr_t start = 0;
+    std::uintptr_t end = 0;
+    bool isDriver = false;
+  };
+  thread_local std::array<Library, 32> known{};
+  thread_local std::size_t knownCount = 0;
+
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  const auto* const remembered = std::find_if(known.begin(), known.begin() + knownCount, [at](const Library& library) {
+    return at >= library.start && at < library.end;
+  });
+  if (remembered != known.begin() + knownCount) return remembered->isDriver;
+
   dl_find_object found{};
   if (_dl_find_object(const_cast<void*>(address), &found) != 0) return false;
-  const std::string_view library = found.dlfo_link_map->l_name;
-  return std::ranges::any_of(std::array{"LLVM", "_dri", "gallium", "mesa"},
-                             [library](const char* name) { return library.find(name) != std::string_view::npos; });
+  const std::string_view name = found.dlfo_link_map->l_name;
+  const bool isDriver = std::ranges::any_of(std::array{"LLVM", "_dri", "gallium", "mesa"}, [name](const char* part) {
+    return name.find(part) != std::string_view::npos;
+  });
+  if (knownCount < known.size()) {
+    known[knownCount++] = {reinterpret_cast<std::uintptr_t>(found.dlfo_map_start),
+                           reinterpret_cast<std::uintptr_t>(found.dlfo_map_end), isDriver};
+  }
+  return isDriver;
 }
 
 void* Allocate(std::size_t size, const void* caller) {
