@@ -47,13 +47,17 @@ void LevelConfig::InitConfig() {
 
 std::optional<LevelBean> LevelConfig::getLevel(int level) {
   if (level < 0 || !isInitialised) return std::nullopt;
-  const auto handMade = std::ranges::find(configList, level, &LevelBean::t_id);
-  if (handMade != configList.end()) return *handMade;
+  if (std::optional<LevelBean> handMade = HandMadeLevel(level)) return handMade;
   if (level % kGoldLevelInterval == 0) {
     if (std::optional<LevelBean> gold = CreateGoldRandomLevel(level)) return gold;
     LogError("The constants table lists no zones for the gold level {}", level);
   }
   return CreateRandomLevel(level);
+}
+
+std::optional<LevelBean> LevelConfig::HandMadeLevel(int level) const {
+  const auto found = std::ranges::find(configList, level, &LevelBean::t_id);
+  return found == configList.end() ? std::nullopt : std::optional(*found);
 }
 
 std::string LevelConfig::getSmallLevel(const std::optional<LevelBean>& bean, int index) {

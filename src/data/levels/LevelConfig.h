@@ -25,6 +25,8 @@ class LevelConfig final : public SingletonTemplate<LevelConfig> {
 
   /// None for a negative level. A generated level is drawn anew by every call, so keep the one you play.
   std::optional<LevelBean> getLevel(int level);
+  /// The level if it is hand-made, or none. Unlike `getLevel`, it draws nothing.
+  std::optional<LevelBean> HandMadeLevel(int level) const;
 
   /// The zone of a sub-level; empty without a level.
   static std::string getSmallLevel(const std::optional<LevelBean>& bean, int index);

@@ -74,6 +74,27 @@ Routine Template::LoadInBackground(Ref<Assets> store, std::string path, Delegate
   done(loaded);
 }
 
+Routine Template::ReadAhead(Ref<Assets> store, std::vector<std::string> paths, Delegate<void(Asset<Template>)> each) {
+  for (const std::string& path : paths) {
+    co_await Wait::NextFrame();
+    Asset<Template> loaded = store->Cached<Template>(path);
+    if (!loaded) {
+      std::future<std::optional<Content>> reading =
+          std::async(std::launch::async, [assets = &*store, path] { return assets->ReadContent(path); });
+      while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await Wait::NextFrame();
+      Guarded([&] {
+        loaded = store->Cached<Template>(path);  // Whoever needed it meanwhile has read it already.
+        if (loaded) return;
+        const std::optional<Content> content = reading.get();
+        if (!content) throw ContentError(path + ".json: no such file");
+        loaded = std::make_shared<Template>(*content);
+        store->Keep(path, loaded);
+      });
+    }
+    each(loaded);
+  }
+}
+
 void Template::Build(Node& node, const Content& description, std::vector<Unread>& unread) {
   node.description = description;
   Fields fields(description);

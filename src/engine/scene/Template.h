@@ -26,6 +26,10 @@ class Template {
   /// Reads and parses a template on another thread, and hands it (or null, with a fault) to `done` on the next frame.
   static Routine LoadInBackground(Ref<Assets> store, std::string path, Delegate<void(Asset<Template>)> done);
 
+  /// The same for templates that are not needed yet: one after another, from the next frame on, each kept in the store
+  /// and handed to `each` in whichever frame the other thread is done with it, so that no frame waits.
+  static Routine ReadAhead(Ref<Assets> store, std::vector<std::string> paths, Delegate<void(Asset<Template>)> each);
+
  private:
   struct Unread;
 

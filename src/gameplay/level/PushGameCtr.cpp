@@ -105,6 +105,7 @@ void PushGameCtr::GameStart(int level, int index) {
   VelmoraUI::StartRecord();
 
   levelItem = LevelConfig::Singleton().getLevel(level);
+  FetchZonesAhead(level, index);
   LoadUndergroundModel(levelItem ? levelItem->undergroundModel : "");
   DestroyBridge();
   EnemyGenerator::Singleton().Clear();

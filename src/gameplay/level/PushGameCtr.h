@@ -92,6 +92,7 @@ class PushGameCtr final : public SingletonTemplate<PushGameCtr> {
   Vec3 GetValidContinuePos() const;
 
   void LoadUndergroundModel(std::string_view model);
+  void FetchZonesAhead(int level, int index) const;
   void LoadLevel(int level, int index);
   Node* InstanceLevel(int level, int index);
   void HandleInstanceLevel(int level, int index, Node& zone);

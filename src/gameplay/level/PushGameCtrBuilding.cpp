@@ -63,6 +63,20 @@ void PushGameCtr::LoadNextLevel() {
   if (!GetLevelObj(curLevelId, curLoadLevelIndex)) LoadLevel(curLevelId, curLoadLevelIndex);
 }
 
+/// Reading a zone costs a frame as much as drawing one, so the zones still to come in this level, and those of the
+/// next when it is hand-made, are read on a loading thread meanwhile.
+void PushGameCtr::FetchZonesAhead(int level, int index) const {
+  std::vector<std::string> zones;
+  const auto add = [&zones](const std::optional<LevelBean>& bean, int from) {
+    for (int zone = from; zone < LevelConfig::GetSmallLevelCount(bean); ++zone) {
+      zones.push_back("level/" + LevelConfig::getSmallLevel(bean, zone));
+    }
+  };
+  add(levelItem, index + 1);
+  add(LevelConfig::Singleton().HandMadeLevel(level + 1), 0);
+  ResHelper::FetchModels(zones);
+}
+
 void PushGameCtr::LoadLevel(int level, int index) {
   Node* zone = InstanceLevel(level, index);
   if (!zone) return;

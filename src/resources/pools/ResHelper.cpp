@@ -31,6 +31,7 @@ struct Pools : Object {
   InstanceNodeCache effects;
   Ref<Node> parent;
   std::map<std::string, std::vector<TemplateHandler>> loading;  ///< Who waits for which built-in template.
+  std::vector<Asset<Template>> fetched;
 };
 
 InstanceNodeCache& PoolOf(ResourceType type) { return type == ResourceType::Model ? modelPools() : effectPools(); }
@@ -197,6 +198,17 @@ bool CreateModelSync(std::string_view name, CheckAction check, Handler<Node*> on
   };
   LoadResoucesAsync(path, handOver);
   return true;
+}
+
+void FetchModels(const std::vector<std::string>& names) {
+  Pools& pools = Service<Pools>();
+  pools.fetched.clear();
+  std::vector<std::string> paths;
+  for (const std::string& name : names) paths.emplace_back(PoolKey(modelPath, name));
+  const auto keep = [&pools](Asset<Template> source) {
+    if (source) pools.fetched.push_back(std::move(source));
+  };
+  CoroutineManager::Singleton().AddCoroutine(pools, Template::ReadAhead(engine::BuiltIn(), std::move(paths), keep));
 }
 
 Node* InstantiateResourcesModel(std::string_view path) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Basics.h"
 
@@ -34,6 +36,10 @@ Node* PlayEft(std::string_view name, const Vec3& pos, Node* parent = nullptr, bo
               bool isCache = true);
 /// The same for a row of the effect table.
 Node* PlayEft(int id, const Vec3& pos, Node* parent = nullptr, bool isLocal = true, bool isCache = true);
+
+/// Reads the templates of `modelPath` + each name on a loading thread, one after another from the next frame on, so
+/// that the `CreateModel`s to come find them ready. The store keeps them at least until the next call.
+void FetchModels(const std::vector<std::string>& names);
 
 /// Hands `onComplete` an unplaced model: at once from the pool, which gives false, or else once its built-in template
 /// has loaded in the background, which gives true. It is handed null if there is no such template. `check` may be

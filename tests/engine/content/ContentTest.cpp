@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
@@ -81,6 +84,24 @@ TEST_F(ContentFiles, ABackgroundLoadArrivesOnTheNextFrame) {
   EXPECT_TRUE(arrivals.empty());
   RunFrames();
   EXPECT_EQ(arrivals, (std::vector{true, false}));
+  expectedFaults = 1;
+}
+
+TEST_F(ContentFiles, ReadingAheadKeepsEachTemplateInTheStoreInTurn) {
+  const Asset<Template> held = BuiltIn().Load<Template>("crate");
+  std::vector<Asset<Template>> arrivals;
+  const auto note = [&](Asset<Template> loaded) { arrivals.push_back(std::move(loaded)); };
+  Routines().Start(BuiltIn(), Template::ReadAhead(BuiltIn(), {"box", "gone", "crate"}, note));
+  EXPECT_TRUE(arrivals.empty()) << "not in the frame that asks, which is busy enough";
+  for (int frame = 0; frame < 2000 && arrivals.size() < 3; ++frame) {
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(arrivals.size(), 3U);
+  EXPECT_EQ(arrivals[0], BuiltIn().Cached<Template>("box"));
+  EXPECT_NE(arrivals[0], nullptr);
+  EXPECT_EQ(arrivals[1], nullptr);
+  EXPECT_EQ(arrivals[2], held) << "what the store has is not read again";
   expectedFaults = 1;
 }
 
