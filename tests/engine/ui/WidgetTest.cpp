@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/canvas/CanvasRect.h"
@@ -177,8 +180,14 @@ TEST_F(Widgets, APackageMayComeFromAStoreOfItsOwn) {
 TEST_F(Widgets, APictureDecodedAheadComesOutTheSameAndADamagedOneStillFaults) {
   const std::string file = BuiltIn().ReadFile("UI/Base/sunburst.png").value();
   const Sprite ahead("UI/Base/sunburst", file);
+  const Sprite plain("UI/Base/sunburst", file);
   ahead.DecodeAhead();
-  EXPECT_EQ(ahead.Decode().pixels, Sprite("UI/Base/sunburst", file).Decode().pixels);
+  // The painter leaves a picture out while this holds, and draws one that nobody asked for ahead at once.
+  for (int wait = 0; wait < 5000 && ahead.IsDecodingAhead(); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_FALSE(ahead.IsDecodingAhead());
+  EXPECT_FALSE(plain.IsDecodingAhead());
+  EXPECT_EQ(ahead.Decode().pixels, plain.Decode().pixels);
 
   const Sprite torn("UI/Test/torn", file.substr(0, file.size() / 2));
   torn.DecodeAhead();

@@ -84,6 +84,8 @@ void Painter::DrawPicture(const Pen& pen, const Area& area, const ImageStyle& pi
 
 void Painter::DrawSprite(Stamp& stamp, const Area& area, const ImageStyle& picture) {
   const Sprite& sprite = *picture.sprite;
+  // Whatever asked for it ahead has only just opened: a frame or two without it shows less than a frame that waits.
+  if (sprite.IsDecodingAhead()) return;
   const float pixelsPerTexel = stamp.PixelsPerUnit() / Sprite::kTexelsPerUnit;
   if (!picture.IsSliced()) {
     const Vec2 stretch = area.Size() / sprite.Size();

@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -109,6 +110,10 @@ Sprite::Sprite(std::string_view path, std::string bytes)
 
 void Sprite::DecodeAhead() const {
   if (!isDecoded && !ahead.valid()) ahead = Decoder::Instance().Decode(file);
+}
+
+bool Sprite::IsDecodingAhead() const {
+  return ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 Bitmap Sprite::Decode() const {

@@ -30,6 +30,9 @@ class Sprite {
   /// Does nothing once it has been decoded.
   void DecodeAhead() const;
 
+  /// Whether a decoding that `DecodeAhead` began is still under way.
+  bool IsDecodingAhead() const;
+
   /// Damaged pixels give an empty picture and a fault. Waits for a decoding that `DecodeAhead` began.
   Bitmap Decode() const;
 
