@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -81,6 +82,9 @@ std::string InstalledContentFolder() {
 
 int RunProgram(int argc, const char* const* argv, const std::string& title, Mode mode,
                const Delegate<void(const Options&)>& run) {
+  // A thread that allocates while another does would otherwise get a heap of its own, and keep most of what it once
+  // held: the threads that read and decode ahead would cost a few megabytes for good.
+  mallopt(M_ARENA_MAX, 2);
   try {
     Options options{.title = title, .mode = mode, .contentFolder = InstalledContentFolder()};
     if (!ReadCommandLine(argc, argv, options)) return EXIT_SUCCESS;
