@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/host/Picture.h"
 #include "engine/ui/UiTest.h"
 
@@ -58,6 +61,27 @@ TEST_F(UiDrawing, ColoursFillsClipsAndStacks) {
     const Vec2 pixel = (sample.at + kDesignSize * 0.5F) * 0.5F;
     EXPECT_LT(Distance(shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).Rgb(), sample.color), 0.02F)
         << sample.what;
+  }
+}
+
+TEST_F(UiDrawing, APictureThatGrowsKeepsShowingWhileASharperCopyIsDecoded) {
+  Node& canvas = Build(R"({"components": {"Canvas": {}}, "children": [{"name": "rays", "base": "Canvas/Kit/Picture",
+      "params": {"sprite": "UI/Base/sunburst", "size": 24}}]})");
+  Node& rays = *canvas.Find("rays");
+  const Vec2 centre = kDesignSize * 0.25F;
+  const auto isShown = [&] {
+    return app->Screenshot().At(static_cast<int>(centre.x), static_cast<int>(centre.y)).r > 0.5F;
+  };
+  bool shown = false;
+  for (int frame = 0; frame < 2000 && !(shown = isShown()); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(shown) << "a picture decoded ahead shows once it is decoded";
+
+  rays.SetLocalScale(Vec3(30));  // Far past what its copy in the atlas can show sharply.
+  for (int frame = 0; frame < 20; ++frame) {
+    EXPECT_TRUE(isShown()) << "frame " << frame;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 

@@ -84,20 +84,19 @@ void Painter::DrawPicture(const Pen& pen, const Area& area, const ImageStyle& pi
 
 void Painter::DrawSprite(Stamp& stamp, const Area& area, const ImageStyle& picture) {
   const Sprite& sprite = *picture.sprite;
-  // Whatever asked for it ahead has only just opened: a frame or two without it shows less than a frame that waits.
-  if (sprite.IsDecodingAhead()) return;
   const float pixelsPerTexel = stamp.PixelsPerUnit() / Sprite::kTexelsPerUnit;
   if (!picture.IsSliced()) {
     const Vec2 stretch = area.Size() / sprite.Size();
-    stamp.Put(area, SpotOf(sprite, pixelsPerTexel * std::max(stretch.x, stretch.y)));
+    if (const AtlasSpot* spot = SpotOf(sprite, pixelsPerTexel * std::max(stretch.x, stretch.y))) stamp.Put(area, *spot);
     return;
   }
   const float scale = BorderScale(area, picture.slice);
+  const AtlasSpot* spot = SpotOf(sprite, pixelsPerTexel * scale);
+  if (!spot) return;
   const Vec2 near(picture.slice.x, picture.slice.y);
   const Vec2 far(picture.slice.z, picture.slice.w);
   stamp.PutSliced({area.min, area.min + near * scale, area.max - far * scale, area.max},
-                  {Vec2(0.0F), near / sprite.Size(), 1.0F - far / sprite.Size(), Vec2(1.0F)},
-                  SpotOf(sprite, pixelsPerTexel * scale));
+                  {Vec2(0.0F), near / sprite.Size(), 1.0F - far / sprite.Size(), Vec2(1.0F)}, *spot);
 }
 
 void Painter::DrawRounded(Stamp& stamp, const Area& area, float radius) {
@@ -114,16 +113,25 @@ void Painter::DrawRounded(Stamp& stamp, const Area& area, float radius) {
                   {Vec2(0.0F), Vec2(0.5F), Vec2(0.5F), Vec2(1.0F)}, disc);
 }
 
-const AtlasSpot& Painter::SpotOf(const Sprite& sprite, float pixelsPerTexel) {
+const AtlasSpot* Painter::SpotOf(const Sprite& sprite, float pixelsPerTexel) {
   SpriteLevels& levels = sprites[sprite.Fingerprint()];
-  if (levels.spots.empty() || LevelFor(pixelsPerTexel / kToleratedMagnification) < levels.sharpest) {
-    AddLevels(levels, sprite, LevelFor(pixelsPerTexel));
+  const int wanted = LevelFor(pixelsPerTexel);
+  // Decoding waits on the other thread rather than in the frame: what asked for a picture ahead has only just opened,
+  // and a sharper copy has a coarser one to stand in for it meanwhile.
+  if (sprite.IsDecodingAhead()) {
+    if (levels.spots.empty()) return nullptr;
+  } else if (levels.spots.empty() || levels.isDecodingSharper) {
+    AddLevels(levels, sprite, wanted);
+  } else if (LevelFor(pixelsPerTexel / kToleratedMagnification) < levels.sharpest) {
+    sprite.DecodeAgainAhead();
+    levels.isDecodingSharper = true;
   }
-  return levels.spots[std::max(LevelFor(pixelsPerTexel), levels.sharpest)];
+  return &levels.spots[std::max(wanted, levels.sharpest)];
 }
 
 void Painter::AddLevels(SpriteLevels& levels, const Sprite& sprite, int sharpest) {
   const int missing = levels.spots.empty() ? kSpriteLevels : levels.sharpest;
+  levels.isDecodingSharper = false;
   // Whatever grows out of nothing is about to be seen at its own size, so it is decoded for that at once.
   levels.sharpest = std::min(sharpest, 1);
   levels.spots.resize(kSpriteLevels);

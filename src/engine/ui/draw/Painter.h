@@ -42,11 +42,13 @@ class Painter {
   struct SpriteLevels {
     std::vector<AtlasSpot> spots;
     int sharpest = 0;
+    bool isDecodingSharper = false;
   };
 
   void DrawSprite(Stamp& stamp, const Area& area, const ImageStyle& picture);
   void DrawRounded(Stamp& stamp, const Area& area, float radius);
-  const AtlasSpot& SpotOf(const Sprite& sprite, float pixelsPerTexel);
+  /// Null while there is nothing to show yet.
+  const AtlasSpot* SpotOf(const Sprite& sprite, float pixelsPerTexel);
   void AddLevels(SpriteLevels& levels, const Sprite& sprite, int sharpest);
 
   Batch batch;

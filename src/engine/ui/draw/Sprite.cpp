@@ -112,6 +112,10 @@ void Sprite::DecodeAhead() const {
   if (!isDecoded && !ahead.valid()) ahead = Decoder::Instance().Decode(file);
 }
 
+void Sprite::DecodeAgainAhead() const {
+  if (!ahead.valid()) ahead = Decoder::Instance().Decode(file);
+}
+
 bool Sprite::IsDecodingAhead() const {
   return ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }

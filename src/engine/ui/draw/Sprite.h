@@ -30,7 +30,11 @@ class Sprite {
   /// Does nothing once it has been decoded.
   void DecodeAhead() const;
 
-  /// Whether a decoding that `DecodeAhead` began is still under way.
+  /// For a sharper copy of a picture that is shown already: decodes it once more on the other thread, unless it is at
+  /// that already.
+  void DecodeAgainAhead() const;
+
+  /// Whether a decoding that `DecodeAhead` or `DecodeAgainAhead` began is still under way.
   bool IsDecodingAhead() const;
 
   /// Damaged pixels give an empty picture and a fault. Waits for a decoding that `DecodeAhead` began.
