@@ -15,6 +15,27 @@ std::string_view Stem(std::string_view file) {
   return file.substr(0, file.rfind('.'));
 }
 
+using Reading = std::future<std::optional<Content>>;
+
+Reading StartReading(Assets& store, const std::string& path) {
+  return std::async(std::launch::async, [assets = &store, path] { return assets->ReadContent(path); });
+}
+
+/// The template that was read, kept in the store; or null, with a fault. Whoever needed it meanwhile has read it
+/// already.
+Asset<Template> Finished(Assets& store, const std::string& path, Reading& reading) {
+  Asset<Template> loaded;
+  Guarded([&] {
+    loaded = store.Cached<Template>(path);
+    if (loaded) return;
+    const std::optional<Content> content = reading.get();
+    if (!content) throw ContentError(path + ".json: no such file");
+    loaded = std::make_shared<Template>(*content);
+    store.Keep(path, loaded);
+  });
+  return loaded;
+}
+
 }  // namespace
 
 /// A component whose fields wait until every node that they may refer to exists.
@@ -58,19 +79,13 @@ Node* Template::InstantiateInactive(Node* parent) const {
 }
 
 Routine Template::LoadInBackground(Ref<Assets> store, std::string path, Delegate<void(Asset<Template>)> done) {
-  std::future<std::optional<Content>> reading;
   Asset<Template> loaded = store->Cached<Template>(path);
-  if (!loaded) reading = std::async(std::launch::async, [assets = &*store, path] { return assets->ReadContent(path); });
+  Reading reading;
+  if (!loaded) reading = StartReading(*store, path);
 
   // Always the next frame, however fast the disk, so that the same touches give the same game.
   co_await Wait::NextFrame();
-  Guarded([&] {
-    if (loaded) return;
-    const std::optional<Content> content = reading.get();
-    if (!content) throw ContentError(path + ".json: no such file");
-    loaded = std::make_shared<Template>(*content);
-    store->Keep(path, loaded);
-  });
+  if (!loaded) loaded = Finished(*store, path, reading);
   done(loaded);
 }
 
@@ -79,17 +94,9 @@ Routine Template::ReadAhead(Ref<Assets> store, std::vector<std::string> paths, D
     co_await Wait::NextFrame();
     Asset<Template> loaded = store->Cached<Template>(path);
     if (!loaded) {
-      std::future<std::optional<Content>> reading =
-          std::async(std::launch::async, [assets = &*store, path] { return assets->ReadContent(path); });
+      Reading reading = StartReading(*store, path);
       while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await Wait::NextFrame();
-      Guarded([&] {
-        loaded = store->Cached<Template>(path);  // Whoever needed it meanwhile has read it already.
-        if (loaded) return;
-        const std::optional<Content> content = reading.get();
-        if (!content) throw ContentError(path + ".json: no such file");
-        loaded = std::make_shared<Template>(*content);
-        store->Keep(path, loaded);
-      });
+      loaded = Finished(*store, path, reading);
     }
     each(loaded);
   }
