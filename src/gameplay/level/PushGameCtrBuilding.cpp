@@ -63,8 +63,8 @@ void PushGameCtr::LoadNextLevel() {
   if (!GetLevelObj(curLevelId, curLoadLevelIndex)) LoadLevel(curLevelId, curLoadLevelIndex);
 }
 
-/// Reading a zone costs a frame as much as drawing one, so the zones still to come in this level, and those of the
-/// next when it is hand-made, are read on a loading thread meanwhile.
+/// Reading a zone would cost the frame that builds it a few milliseconds, so the zones still to come in this level, and
+/// those of the next when it is hand-made, are read on a loading thread meanwhile.
 void PushGameCtr::FetchZonesAhead(int level, int index) const {
   std::vector<std::string> zones;
   const auto add = [&zones](const std::optional<LevelBean>& bean, int from) {
