@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <glm/matrix.hpp>
+
 #include <algorithm>
 #include <vector>
 
@@ -11,6 +13,24 @@
 #include "engine/render/gl/GlTargets.h"
 
 namespace engine {
+namespace {
+
+/// Whether any ray of the view rises. A ray's direction varies linearly across the screen, so the corners decide.
+bool SeesAboveHorizon(const Mat4& worldToClip) {
+  const Mat4 clipToWorld = glm::inverse(worldToClip);
+  const auto height = [&clipToWorld](float x, float y, float z) {
+    const Vec4 point = clipToWorld * Vec4(x, y, z, 1);
+    return point.y / point.w;
+  };
+  for (const float x : {-1.0F, 1.0F}) {
+    for (const float y : {-1.0F, 1.0F}) {
+      if (height(x, y, 1) > height(x, y, -1)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 struct Renderer::Resources {
   DrawList list;
@@ -76,7 +96,9 @@ void Renderer::DrawCamera(const Camera& camera) {
   for (const Drawable* drawable : Roster<Drawable>::All()) {
     if (camera.layers.Has(drawable->node().Layer())) drawable->Submit(list);
   }
-  if (camera.backdrop == Camera::Backdrop::Sky) {
+  // The dome reaches down to the horizon and no further, so a view that looks down on the world would only clip away
+  // its triangles, a few hundred of them large.
+  if (camera.backdrop == Camera::Backdrop::Sky && SeesAboveHorizon(camera.WorldToClip())) {
     const Mat4 aroundEye = Compose(camera.node().Position(), kNoRotation, Vec3(0.99F * camera.farthest));
     list.Add({resources->skyDome, {sky.get(), sky.get()}}, aroundEye);
   }

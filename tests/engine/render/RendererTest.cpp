@@ -91,5 +91,27 @@ TEST_F(RendererTest, ADeeperCameraDrawsItsOwnLayersOverTheOthers) {
   EXPECT_EQ(Seen({1.5F, 0, 0}), kBlack);
 }
 
+TEST_F(RendererTest, TheSkyShowsWhereverTheViewRisesAboveTheHorizon) {
+  auto sky = std::make_shared<Material>();
+  sky->fog = false;
+  sky->shader = std::make_shared<Shader>(
+      "a red sky",
+      "vec4 Shade() { return vec4(normalize(position - Eye()).y > 0.0 ? vec3(1, 0, 0) : FogColor(), 1); }");
+  Renderer& renderer = Service<Renderer>();
+  renderer.sky = sky;
+  renderer.fogColor = kGreen;
+  // Tipped down by 20 degrees, the middle of the view looks below the horizon and only its top rises above it.
+  const struct {
+    float pitch;
+    Color top;
+  } cases[] = {{53, kGreen}, {20, kRed}, {-60, kRed}};
+  for (const auto& [pitch, top] : cases) {
+    Camera::Main()->node().SetEuler({pitch, 0, 0});
+    const Picture shot = app->Screenshot();
+    EXPECT_EQ(shot.At(60, 1), top) << pitch;
+    EXPECT_EQ(shot.At(60, 158), pitch < 0 ? kRed : kGreen) << pitch;
+  }
+}
+
 }  // namespace
 }  // namespace engine
