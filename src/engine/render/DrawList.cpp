@@ -4,13 +4,16 @@
 
 #include <tuple>
 
+#include "engine/host/Screen.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Occluder.h"
 
 namespace engine {
 namespace {
 
 constexpr float kPixelTolerance = 1.15F;  ///< How far an outline may stray from the true shape.
 constexpr float kPoseReach = 2.5F;        ///< How far clips may take a figure, in radii of its rest.
+constexpr float kFloorSquare = 32;        ///< The side of the squares of pixels that floors hide whole or not at all.
 
 DrawList::Stage StageOf(const Material& material, bool isRigged) {
   using enum DrawList::Stage;
@@ -58,6 +61,7 @@ void DrawList::Begin(const View& value) {
   matrixRows.clear();
   seenLow = Vec2(1);
   seenHigh = Vec2(-1);
+  areFloorsFound = false;
 }
 
 void DrawList::Add(const Model& model, const Mat4& toWorld) {
@@ -66,7 +70,7 @@ void DrawList::Add(const Model& model, const Mat4& toWorld) {
   const Sphere& rest = model.mesh.Bounds();
   const Sphere bounds{Vec3(toWorld * Vec4(rest.centre, 1)), rest.radius * scale};
   const Sphere reach{bounds.centre, bounds.radius * (model.poser ? kPoseReach : 1)};
-  const bool isSeen = frustum.Touches(reach);
+  const bool isSeen = frustum.Touches(reach) && !(model.isBelowFloors && IsUnderFloors(reach));
   const bool isOpaque = model.materials[0] && model.materials[0]->blend == Blend::Opaque;
   const bool shades = view.shadows && model.castsShadow && isOpaque && sunFrustum.Touches(bounds);
   if (!isSeen && !shades) return;
@@ -128,6 +132,31 @@ void DrawList::AddSeen(const Model& model, Item item) {
     add(model.materials[0], GlMesh::Slots::First);
     add(model.materials[1], GlMesh::Slots::Second);
   }
+}
+
+bool DrawList::IsUnderFloors(const Sphere& bounds) {
+  const Vec2 screen = TheScreen().Size();
+  if (!areFloorsFound) {
+    areFloorsFound = true;
+    lowestFloor.reset();
+    floorTops.Cover({Vec2(0), screen}, kFloorSquare);
+    for (const Occluder* occluder : Roster<Occluder>::All()) {
+      const std::optional<float> top = occluder->CoverWithTop(view, screen, floorTops);
+      if (top) lowestFloor = std::min(*top, lowestFloor.value_or(*top));
+    }
+  }
+  // A sight line to a point below a floor's top crosses the top first, so where it crosses within the top's outline,
+  // the floor hides the point.
+  if (!lowestFloor || bounds.centre.y + bounds.radius >= *lowestFloor) return false;
+  PatchGrid::Area box{screen, Vec2(0)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 way(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+    const Vec4 clip = view.worldToClip * Vec4(bounds.centre + way * bounds.radius, 1);
+    if (clip.w <= 0) return false;
+    const Vec2 pixel = (Vec2(clip) / clip.w * 0.5F + 0.5F) * screen;
+    box = {glm::min(box.low, pixel), glm::max(box.high, pixel)};
+  }
+  return floorTops.IsHidden(box);
 }
 
 void DrawList::Enclose(const Sphere& bounds) {

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/render/PatchGrid.h"
 #include "engine/render/View.h"
 #include "engine/render/gl/GlMesh.h"
 
@@ -23,6 +25,8 @@ class DrawList {
     const Poser* poser = nullptr;
     /// The pixels that it may cover: x, y, width, height from the bottom left. All of them when it is empty.
     glm::ivec4 within{0};
+    /// It stays below the tops of the floors (see `Occluder`), and is left out where they hide all of it.
+    bool isBelowFloors = false;
   };
 
   /// In drawing order. Only the world takes shadows: on figures, small and lively as they are, they read as dirt.
@@ -69,6 +73,8 @@ class DrawList {
   float StoreMatrices(const Model& model, const Mat4& toWorld);
   void AddSeen(const Model& model, Item item);
   void Enclose(const Sphere& bounds);
+  /// Whether the floors' tops hide all of `bounds`, which lies in front of the eye.
+  bool IsUnderFloors(const Sphere& bounds);
 
   View view;
   Frustum frustum;
@@ -79,6 +85,10 @@ class DrawList {
   std::array<Mat4, Mesh::kMostBones> pose;
   Vec2 seenLow;
   Vec2 seenHigh;
+  /// The squares of pixels that the floors' tops hide, found when first asked for in a view.
+  PatchGrid floorTops;
+  bool areFloorsFound = false;
+  std::optional<float> lowestFloor;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ void MeshRenderer::DeclareFields(Fields& fields) {
   Drawable::DeclareFields(fields);
   fields.Add("color", color);
   fields.Add("castsShadow", castsShadow);
+  fields.Add("belowFloors", isBelowFloors);
 }
 
 void MeshRenderer::SetPoser(const Object& owner, const Poser& value) {
@@ -23,7 +24,9 @@ void MeshRenderer::SetPoser(const Object& owner, const Poser& value) {
 
 void MeshRenderer::Submit(DrawList& list) const {
   if (!GetMesh()) return;
-  list.Add({*GetMesh(), Materials(), color, castsShadow, poserOwner ? poser : nullptr}, node().Matrix());
+  DrawList::Model model{*GetMesh(), Materials(), color, castsShadow, poserOwner ? poser : nullptr};
+  model.isBelowFloors = isBelowFloors;
+  list.Add(model, node().Matrix());
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ class MeshRenderer final : public Drawable {
 
   Color color = kWhite;  ///< Multiplies everything else, and costs no draw call.
   bool castsShadow = true;
+  /// It stands below the floors' tops, and is left out where they hide it: see `Occluder`.
+  bool isBelowFloors = false;
 
  private:
   Ref<const Object> poserOwner;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/Drawable.h"
 #include "engine/render/PatchGrid.h"
@@ -92,17 +93,27 @@ void Occluder::OnEnable() {
 }
 
 void Occluder::Cover(const View& view, const Mat4& toSheet, const Vec2& screen, PatchGrid& grid) const {
-  if (!IsDrawnOpaque()) return;
+  Hide(view, &toSheet, screen, grid);
+}
+
+std::optional<float> Occluder::CoverWithTop(const View& view, const Vec2& screen, PatchGrid& grid) const {
+  return Hide(view, nullptr, screen, grid);
+}
+
+std::optional<float> Occluder::Hide(const View& view, const Mat4* toSheet, const Vec2& screen, PatchGrid& grid) const {
+  if (!IsDrawnOpaque()) return {};
   const Mat4 toWorld = node().Matrix();
-  if ((glm::inverse(toWorld) * Vec4(view.eye, 1)).y <= 0) return;  // It sees the floor from below.
-  const Mat4 toSheetFromFloor = toSheet * toWorld;
+  if ((glm::inverse(toWorld) * Vec4(view.eye, 1)).y <= 0) return {};  // It sees the floor from below.
+  const Mat4 toSheetFromFloor = toSheet ? *toSheet * toWorld : toWorld;
   const Mat4 toClip = view.worldToClip * toWorld;
   const auto toPixels = [&screen](const Vec4& clip) { return (Vec2(clip) / clip.w * 0.5F + 0.5F) * screen; };
 
   // A sight line that crosses the top or the bottom within its rings has met the floor, and has yet to reach the
-  // sheet, which lies below all of it. Each ring is cut where it passes behind the eye.
+  // sheet, which lies below all of it; or, by the top alone, whatever lies lower. Each ring is cut where it passes
+  // behind the eye.
   seen.clear();
-  const std::size_t layers = depth > 0 ? 2 : 1;
+  float lowest = std::numeric_limits<float>::max();
+  const std::size_t layers = toSheet && depth > 0 ? 2 : 1;
   for (std::size_t layer = 0; layer < layers; ++layer) {
     const float height = layer == 0 ? 0 : -depth;
     const std::size_t offset = layer * ringEnds.back();
@@ -113,7 +124,8 @@ void Occluder::Cover(const View& view, const Mat4& toSheet, const Vec2& screen, 
       const std::size_t end = offset + ringEnds[ring];
       for (std::size_t i = start; i < end; ++i) {
         const Vec4 point(rings[i].x, height, rings[i].y, 1);
-        if ((toSheetFromFloor * point).y <= 0) return;
+        if (toSheet && (toSheetFromFloor * point).y <= 0) return {};
+        lowest = std::min(lowest, (toWorld * point).y);
         const Vec4 a = toClip * point;
         const std::size_t next = i + 1 < end ? i + 1 : start;
         const Vec4 b = toClip * Vec4(rings[next].x, height, rings[next].y, 1);
@@ -130,6 +142,7 @@ void Occluder::Cover(const View& view, const Mat4& toSheet, const Vec2& screen, 
     const std::size_t ends[] = {hull.size()};
     grid.Hide(hull, ends);
   }
+  return lowest;
 }
 
 bool Occluder::IsDrawnOpaque() const {

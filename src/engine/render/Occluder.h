@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/shapes/Path.h"
@@ -22,10 +23,16 @@ class Occluder final : public Component {
   /// sheet at y = 0 of the space that `toSheet` takes the world to.
   void Cover(const View& view, const Mat4& toSheet, const Vec2& screen, PatchGrid& grid) const;
 
+  /// Hides the cells of `grid`, which lies over the `screen`'s pixels, where the view sees the floor's top. Gives the
+  /// top's lowest height in the world, or nothing when the view cannot see it from above.
+  std::optional<float> CoverWithTop(const View& view, const Vec2& screen, PatchGrid& grid) const;
+
  private:
   void OnEnable() override;
   void OnDisable() override { seat.Leave(); }
   bool IsDrawnOpaque() const;
+  /// Both of the above: with no `toSheet`, by the top alone.
+  std::optional<float> Hide(const View& view, const Mat4* toSheet, const Vec2& screen, PatchGrid& grid) const;
 
   Path outline;
   std::vector<Path> holes;

@@ -39,15 +39,32 @@ PatchGrid::Area PatchGrid::CellArea(int column, int row) const {
   return {glm::max(low, bounds.low), glm::min(low + cell, bounds.high)};
 }
 
+bool PatchGrid::IsHidden(const Area& area) const {
+  if (rows == 0 || area.high.x < area.low.x || area.high.y < area.low.y) return false;
+  const auto cellOf = [this](const Vec2& point) {
+    const Vec2 inCells = (point - bounds.low) / cell;
+    return glm::clamp(glm::ivec2(CellOf(inCells.x, columns), CellOf(inCells.y, rows)), glm::ivec2(0),
+                      glm::ivec2(columns - 1, rows - 1));
+  };
+  const glm::ivec2 first = cellOf(area.low);
+  const glm::ivec2 last = cellOf(area.high);
+  for (int row = first.y; row <= last.y; ++row) {
+    for (int column = first.x; column <= last.x; ++column) {
+      if (!IsHidden(column, row)) return false;
+    }
+  }
+  return true;
+}
+
 void PatchGrid::Hide(std::span<const Vec2> points, std::span<const std::size_t> ringEnds) {
   if (points.empty() || rows == 0) return;
   inCells.clear();
-  Vec2 low(points.front());
+  for (const Vec2& point : points) inCells.push_back((point - bounds.low) / cell);
+  Vec2 low(inCells.front());
   Vec2 high(low);
-  for (const Vec2& point : points) {
-    inCells.push_back((point - bounds.low) / cell);
-    low = glm::min(low, inCells.back());
-    high = glm::max(high, inCells.back());
+  for (const Vec2& point : inCells) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
   }
   if (high.x < 0 || low.x > static_cast<float>(columns)) return;
   const int lastRow = std::min(rows - 1, CellOf(high.y, rows));

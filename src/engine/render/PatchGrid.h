@@ -36,6 +36,9 @@ class PatchGrid {
   int Rows() const { return rows; }
   bool IsHidden(int column, int row) const { return hidden[static_cast<std::size_t>(row * columns + column)] != 0; }
 
+  /// Whether all the cells are hidden that `area` reaches into, of those within the grid.
+  bool IsHidden(const Area& area) const;
+
   /// The part of the plane that a cell covers.
   Area CellArea(int column, int row) const;
 

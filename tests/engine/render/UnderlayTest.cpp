@@ -152,5 +152,40 @@ TEST_F(UnderlayTest, ScatteredFloorsStillTakeFewBoxes) {
   EXPECT_TRUE(app->Screenshot().rgba == withHiding.rgba) << "the same picture when nothing is left out";
 }
 
+TEST_F(UnderlayTest, WhatStandsBelowTheFloorsIsLeftOutWhereTheirTopsHideItAndLooksTheSameForIt) {
+  // Covers x from -16 to 0 and z from -5 to 25, with a hole around (-4, 6).
+  Node& floor =
+      AddFloor({-8, 0, 10}, 0, R"("outline": {"size": [16, 30]}, "holes": [{"radius": 2.5, "position": [4, -4]}])");
+  const auto add = [this](const Vec3& position, float height, bool isBelowFloors = true) -> Node& {
+    return Build(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"MeshRenderer": {{
+      "mesh": {{"shape": "box", "size": [0.6, {}, 0.6]}}, "belowFloors": {}, "castsShadow": false,
+      "material": {{"color": "#4060ff", "lit": false, "fog": false}}}}}}}})",
+                             position.x, position.y, position.z, height, isBelowFloors));
+  };
+  const auto isDrawn = [](const Node& node) {
+    DrawList list;
+    list.Begin(View::Of(*Camera::Main(), Lighting{}, kBlack));
+    node.Require<MeshRenderer>().Submit(list);
+    return !list.Seen().empty();
+  };
+  const struct {
+    Node& node;
+    bool isDrawn;
+    const char* what;
+  } cases[] = {
+      {add({-8, -3, 20}, 1), false, "under the floor"},
+      {add({-4.9F, -3, 9.9F}, 1), true, "seen through the hole"},
+      {add({4, -3, 14}, 1), true, "beside the floor"},
+      {add({-8, -0.5F, 18}, 1.4F), true, "rising through the floor's top"},
+      {add({-6, -3, 18}, 1, false), true, "not marked as below the floors"},
+  };
+  for (const auto& [node, drawn, what] : cases) EXPECT_EQ(isDrawn(node), drawn) << what;
+
+  const Picture withHiding = app->Screenshot();
+  floor.Require<Occluder>().SetEnabled(false);
+  EXPECT_TRUE(isDrawn(cases[0].node));
+  EXPECT_TRUE(app->Screenshot().rgba == withHiding.rgba) << "the same picture when nothing is left out";
+}
+
 }  // namespace
 }  // namespace engine
