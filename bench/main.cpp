@@ -1,8 +1,16 @@
 // Measures the real game, and prints one name=value a line. See docs/driver.md.
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "Chase.h"
@@ -126,20 +134,74 @@ void MeasureLoading(const engine::Options& options) {
   Print("level_build_ms", TimeLevelBuilding(driver).Quantile(1), 1);
 }
 
-void Run(engine::Options options) {
+engine::Options Measured(engine::Options options) {
   options.width = 540;
   options.height = 960;
   options.seed = options.seed.value_or(1);
   options.home.clear();
+  return options;
+}
+
+void Run(const engine::Options& given) {
+  const engine::Options options = Measured(given);
   MeasureLoading(options);
   ReturnFreeMemory();
   MeasureChases(options);
   Print("rss_mb", PeakMegabytes());
 }
 
+/// Draws all that the measured run draws, and measures nothing.
+void WarmUp(const engine::Options& given) {
+  const engine::Options options = Measured(given);
+  {
+    game::Driver driver(options);
+    driver.App().DrawOffscreen();
+    TimeLevelBuilding(driver);
+  }
+  Chase chase(options, kCrowd);
+  for (int frame = 0; frame < kFramesToWarmTheDriver; ++frame) {
+    chase.RunFrame();
+    chase.Draw();
+  }
+}
+
+// The GL driver compiles code for each way in which a shader is drawn, the first time that it is, and files it on disk
+// for later starts. A player pays for that once on a machine, and the figures are those of every start after it. A
+// start that compiles a shader from its source files that code under other names than a start that reads the shader
+// back, so it takes two starts to fill the cache: each runs in a process of its own, as does the one that measures.
+constexpr const char* kStageVariable = "SKYSHOVE_BENCH_STAGE";
+constexpr std::string_view kWarmUp = "warm-up";
+constexpr int kStartsToFillTheCache = 2;
+
+int RunStage(char** argv, std::string_view stage, bool isQuiet) {
+  setenv(kStageVariable, std::string(stage).c_str(), 1);
+  posix_spawn_file_actions_t actions{};
+  posix_spawn_file_actions_init(&actions);
+  if (isQuiet) posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int failure = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (failure != 0 || waitpid(child, &status, 0) != child) {
+    fmt::print(stderr, "{}: cannot start the {}: {}\n", argv[0], stage, std::strerror(failure != 0 ? failure : errno));
+    return EXIT_FAILURE;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
+}
+
 }  // namespace
 }  // namespace bench
 
 int main(int argc, char** argv) {
-  return engine::RunProgram(argc, argv, "Skyshove benchmark", engine::Mode::Headless, bench::Run);
+  const char* const stage = std::getenv(bench::kStageVariable);
+  if (stage == nullptr) {
+    for (int start = 0; start < bench::kStartsToFillTheCache; ++start) {
+      const int result = bench::RunStage(argv, bench::kWarmUp, true);
+      if (result != EXIT_SUCCESS) return result;
+    }
+    return bench::RunStage(argv, "measurement", false);
+  }
+  const bool isWarmUp = stage == bench::kWarmUp;
+  return engine::RunProgram(argc, argv, "Skyshove benchmark", engine::Mode::Headless,
+                            isWarmUp ? bench::WarmUp : bench::Run);
 }
