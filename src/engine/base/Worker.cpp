@@ -3,17 +3,8 @@
 namespace engine {
 
 Worker& Worker::Decoding() {
-  static Worker worker;
-  return worker;
-}
-
-Worker::~Worker() {
-  {
-    const std::scoped_lock lock(mutex);
-    isStopping = true;
-  }
-  wanted.notify_one();
-  thread.join();
+  static Worker* const worker = new Worker;
+  return *worker;
 }
 
 void Worker::Push(std::packaged_task<void()> job) {
@@ -29,8 +20,7 @@ void Worker::Serve() {
     std::packaged_task<void()> job;
     {
       std::unique_lock lock(mutex);
-      wanted.wait(lock, [this] { return isStopping || !jobs.empty(); });
-      if (isStopping) return;
+      wanted.wait(lock, [this] { return !jobs.empty(); });
       job = std::move(jobs.front());
       jobs.pop_front();
     }
