@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/base/Worker.h"
 #include "engine/content/Content.h"
 #include "engine/render/gl/GlHandle.h"
 
@@ -22,17 +21,16 @@ struct Texture::Uploaded {
   GlTexture name;
 };
 
-Texture::Texture(std::string_view path, std::string bytes) : path(path) {
-  if (stbi_info_from_memory(Bytes(bytes), static_cast<int>(bytes.size()), nullptr, nullptr, nullptr) == 0) {
+Texture::Texture(std::string_view path, std::string bytes) : path(path), file(std::move(bytes)) {
+  if (stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), nullptr, nullptr, nullptr) == 0) {
     throw ContentError(this->path + ": not a picture");
   }
-  decoding = Worker::Decoding().Run([file = std::move(bytes)] { return Decode(file); });
 }
 
 Texture::~Texture() = default;
 
-// GL could make the smaller copies itself, but a software rasteriser does that on the drawing thread, and compiles
-// code to do it the first time.
+// GL could make the smaller copies itself, but a software rasteriser takes longer for it, and compiles code to do it
+// the first time: a tenth of a second of the start.
 Texture::Levels Texture::Decode(const std::string& file) {
   int width = 0;
   int height = 0;
@@ -76,7 +74,7 @@ void Texture::Bind() const {
   }
   uploaded = std::make_unique<Uploaded>();
   glBindTexture(GL_TEXTURE_2D, *uploaded->name);
-  const Levels levels = decoding.get();
+  const Levels levels = Decode(file);
   if (levels.empty()) {
     Fault("{}{}: damaged picture", path, kSuffix);
     return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,8 +8,7 @@
 
 namespace engine {
 
-/// A picture that repeats across a surface. It is decoded, with each of its smaller copies, on another thread as soon
-/// as it is loaded, and handed to GL when it is first drawn.
+/// A picture that repeats across a surface. It is decoded, with each of its smaller copies, when it is first drawn.
 class Texture {
  public:
   static constexpr std::string_view kSuffix = ".png";
@@ -37,7 +35,7 @@ class Texture {
   static Level Halved(const Level& level);
 
   std::string path;
-  mutable std::future<Levels> decoding;
+  std::string file;
   mutable std::unique_ptr<Uploaded> uploaded;
 };
 
