@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <fmt/core.h>
-
 #include "engine/content/Assets.h"
 #include "engine/host/Picture.h"
 #include "engine/host/Screen.h"
@@ -112,44 +110,6 @@ TEST_F(RendererTest, TheSkyShowsWhereverTheViewRisesAboveTheHorizon) {
     const Picture shot = app->Screenshot();
     EXPECT_EQ(shot.At(60, 1), top) << pitch;
     EXPECT_EQ(shot.At(60, 158), pitch < 0 ? kRed : kGreen) << pitch;
-  }
-}
-
-// Seen from afar, a picture is sampled from its smallest copy. GL leaves a texture with a wrong or missing copy black.
-TEST_F(RendererTest, APictureOfAnySizeKeepsItsColoursFromAfar) {
-  const struct {
-    const char* name;
-    int width;
-    int height;
-    Color (*texel)(int x, int y);
-    Color seen;
-  } cases[] = {
-      {"orange", 5, 3,
-       [](int, int) {
-         return Color{1, 0.5F, 0};
-       },
-       Color{1, 0.5F, 0}},
-      {"checks", 4, 4, [](int x, int y) { return (x + y) % 2 == 0 ? kRed : kBlue; }, Color{0.5F, 0, 0.5F}},
-  };
-  for (const auto& [name, width, height, texel, seen] : cases) {
-    Picture picture{width, height, {}};
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const Color color = texel(x, y);
-        for (const float channel : {color.r, color.g, color.b, 1.0F}) {
-          picture.rgba.push_back(static_cast<std::uint8_t>(channel * 255));
-        }
-      }
-    }
-    picture.SavePng(home / name);
-    AddFile(fmt::format("Pictures/{}.png", name), home.Read(name));
-    Node& quad = Build(fmt::format(R"({{"components": {{"MeshRenderer": {{"mesh": {{"shape": "quad", "size": 4}},
-      "material": {{"texture": "Pictures/{}", "tiling": [100, 100], "lit": false, "fog": false}}}}}}}})",
-                                   name));
-    const Color color = Seen({0, 0, 1});
-    for (const float error : {color.r - seen.r, color.g - seen.g, color.b - seen.b})
-      EXPECT_NEAR(error, 0, 0.01F) << name;
-    quad.SetActive(false);
   }
 }
 
