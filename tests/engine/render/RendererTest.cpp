@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <fmt/core.h>
+
 #include "engine/content/Assets.h"
 #include "engine/host/Picture.h"
 #include "engine/host/Screen.h"
@@ -60,6 +62,21 @@ TEST_F(RendererTest, APosedLimbIsDrawnAndShadesTheFloorWhereItsClipPutsIt) {
   const Vec3 sun = Lighting{}.sunDirection;
   EXPECT_EQ(Seen(limb), kRed);
   EXPECT_LT(Seen(limb - sun * (limb.y / sun.y)).g, Seen({2, 0, -1}).g - 0.15F);
+}
+
+TEST_F(RendererTest, TheMatricesMakeRoomForMoreCopiesThanTheyFirstHold) {
+  // The texture of matrices first holds 8192 copies of a mesh with no bones, and they are stored in the order made.
+  const auto box = [this](std::string_view color, const Vec3& at, int copies) {
+    Build(fmt::format(R"({{"children": [{{"repeat": {}, "position": [{}, {}, {}], "components": {{"MeshRenderer": {{
+      "mesh": {{"shape": "box"}}, "material": {{"color": "{}", "lit": false}}, "castsShadow": false}}}}}}]}})",
+                      copies, at.x, at.y, at.z, color));
+  };
+  box("#00ff00", {2, 0, 1}, 1);
+  EXPECT_EQ(Seen({2, 0, 1}), kGreen);
+  box("#ff0000", {-2, 0, 1}, 8300);
+  box("#00ff00", {0, 0, 1}, 1);
+  EXPECT_EQ(Seen({-2, 0, 1}), kRed);
+  EXPECT_EQ(Seen({0, 0, 1}), kGreen);
 }
 
 TEST_F(RendererTest, AMeshWithLeewayIsCutMoreCoarselyAtTheSameSize) {

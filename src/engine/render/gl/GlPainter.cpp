@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlPainter.h"
 
+#include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "engine/base/GameClock.h"
@@ -9,6 +11,10 @@ namespace {
 
 constexpr View::ShadowFilter kUnshadowed = View::ShadowFilter::None;
 constexpr double kShaderClockPeriod = 3600;  ///< Seconds; a float that counts further makes motion jerky.
+/// A software rasteriser compiles every vertex shader anew, for up to a tenth of a second each, when the texture of
+/// matrices that they read changes its height; until it has that code on disk, the frame stalls. So the texture starts
+/// with room for thousands of bones, and doubles when it must grow.
+constexpr GLsizei kFirstMatrixLines = 32;
 
 /// What the scissor test lets through.
 struct Scissor {
@@ -85,7 +91,8 @@ void GlPainter::UploadMatrices(std::span<const Vec4> rows) {
   const auto rest = rows.subspan(static_cast<std::size_t>(fullLines) * kWidth);
   BindTexture(SurfaceProgram::kMatrices, *matrices);
   if (fullLines >= matrixLines) {
-    matrixLines = 2 * (fullLines + 1);
+    matrixLines =
+        std::max(kFirstMatrixLines, static_cast<GLsizei>(std::bit_ceil(static_cast<unsigned>(fullLines) + 1)));
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kWidth, matrixLines, 0, GL_RGBA, GL_FLOAT, nullptr);
   }
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWidth, fullLines, GL_RGBA, GL_FLOAT, rows.data());
