@@ -79,6 +79,28 @@ TEST_F(RendererTest, TheMatricesMakeRoomForMoreCopiesThanTheyFirstHold) {
   EXPECT_EQ(Seen({0, 0, 1}), kGreen);
 }
 
+TEST_F(RendererTest, TheStairsOfASlantingEdgeAreBlendedAlongItAndNothingElseChanges) {
+  Build(R"({"position": [24.6, 0, -17.2], "rotation": [0, 35, 0], "components": {"MeshRenderer": {
+    "mesh": {"shape": "box", "size": [60, 0.1, 60]}, "material": {"color": "#ff0000", "lit": false}}}})");
+  const Picture shot = app->Screenshot();
+  int blended = 0;
+  for (int y = 20; y < shot.height - 20; ++y) {
+    // Each row leaves the blue for the red once, between the last pixel nearer blue and the first nearer red.
+    int crossing = 0;
+    while (crossing < shot.width && shot.At(crossing, y).r < 0.5F) ++crossing;
+    ASSERT_GT(crossing, 2) << y;
+    ASSERT_LT(crossing, shot.width - 3) << y;
+    for (int x = 0; x < shot.width; ++x) {
+      const Color seen = shot.At(x, y);
+      if (seen == kBlue || seen == kRed) continue;
+      EXPECT_LE(std::abs(x - crossing), 1) << x << ", " << y;
+      EXPECT_NEAR(seen.r + seen.b, 1, 0.02F) << x << ", " << y;
+      ++blended;
+    }
+  }
+  EXPECT_GT(blended, shot.height / 2);
+}
+
 TEST_F(RendererTest, AMeshWithLeewayIsCutMoreCoarselyAtTheSameSize) {
   app->Resize(1080, 1440);
   const auto trianglesOf = [](std::string_view json) {

@@ -5,37 +5,78 @@
 namespace engine {
 namespace {
 
-constexpr GLint kWantedSamples = 4;
+/// How far from a pixel the smoothing reads: half the shader's `kReach`, and the pixel that a sample there blends in.
+constexpr int kSmoothingReach = 5;
 
-constexpr std::string_view kOverlayVertexShader = R"(
+constexpr std::string_view kSmoothingVertexShader = R"(
 uniform vec4 box;
 void main() { gl_Position = vec4(mix(box.xy, box.zw, vec2(gl_VertexID & 1, gl_VertexID >> 1)), 0.0, 1.0); }
 )";
 
-constexpr std::string_view kOverlayFragmentShader = R"(
-uniform sampler2D sheet;
+// Blends each pixel with the picture along the edge that it sits on. An edge runs square to the way the light changes
+// across the pixel's corners, and the samples along it reach the further, the nearer it lies to level or upright, as
+// such an edge climbs a pixel only every few. Where little changes, the pixel keeps its colour.
+constexpr std::string_view kSmoothingFragmentShader = R"(
+uniform sampler2D picture;
 uniform float opacity;
 out vec4 pixel;
-void main() { pixel = texelFetch(sheet, ivec2(gl_FragCoord.xy), 0) * opacity; }
-)";
 
-void Resolve(GLuint from, GLuint to, const glm::ivec2& low, const glm::ivec2& high) {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+const float kReach = 8.0;  // How far along an edge the blend may look, in pixels.
+const float kLeastDamping = 1.0 / 128.0;
+const float kDamping = 1.0 / 8.0;
+
+vec2 texel;
+
+// A transparent pixel of a UI sheet counts as grey, so that a model's outline is an edge whatever its colour.
+float Luma(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)) + 0.5 * (1.0 - color.a); }
+
+vec4 At(vec2 offset) { return texture(picture, (gl_FragCoord.xy + offset) * texel); }
+
+void main() {
+  texel = 1.0 / vec2(textureSize(picture, 0));
+  vec4 centre = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+  // Each corner's sample is the mean of the four pixels that meet there.
+  float nw = Luma(At(vec2(-0.5, 0.5)));
+  float ne = Luma(At(vec2(0.5, 0.5)));
+  float sw = Luma(At(vec2(-0.5, -0.5)));
+  float se = Luma(At(vec2(0.5, -0.5)));
+
+  vec2 along = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
+  float damping = max((nw + ne + sw + se) * 0.25 * kDamping, kLeastDamping);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -kReach, kReach);
+
+  vec4 near = 0.5 * (At(along * (1.0 / 3.0 - 0.5)) + At(along * (2.0 / 3.0 - 0.5)));
+  vec4 far = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
+  // The far samples may have reached past the edge onto another; then the near ones are kept.
+  float m = Luma(centre);
+  float farLuma = Luma(far);
+  bool isPast = farLuma < min(m, min(min(nw, ne), min(sw, se))) || farLuma > max(m, max(max(nw, ne), max(sw, se)));
+  pixel = (isPast ? near : far) * opacity;
 }
+)";
 
 }  // namespace
 
-struct GlTargets::Overlay {
-  GlFramebuffer drawn;
-  GlRenderbuffer drawnColor;
-  GlFramebuffer resolved;
-  GlTexture sheet;
+/// A colour texture with the shared depth buffer, to draw into and then to smooth onto the screen.
+struct GlTargets::Picture {
+  Picture(const glm::ivec2& size, GLenum format, const GlRenderbuffer& depth) {
+    glBindTexture(GL_TEXTURE_2D, *color);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
+  }
+
+  GlTexture color;
+  GlFramebuffer framebuffer;
+};
+
+struct GlTargets::Smoothing {
+  GlProgram program{"the smoothing", kSmoothingVertexShader, kSmoothingFragmentShader};
+  GLint box = program.Uniform("box");
+  GLint opacity = program.Uniform("opacity");
   GlVertexArray noVertices;
-  GlProgram program{"the overlay", kOverlayVertexShader, kOverlayFragmentShader};
-  glm::ivec2 low;
-  glm::ivec2 high;
 };
 
 GlTargets::Destination::Destination() : isScissored(glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE) {
@@ -49,10 +90,7 @@ void GlTargets::Destination::Restore() const {
   SetCapability(GL_SCISSOR_TEST, isScissored);
 }
 
-GlTargets::GlTargets() {
-  glGetIntegerv(GL_MAX_SAMPLES, &samples);
-  samples = std::min(samples, kWantedSamples);
-}
+GlTargets::GlTargets() : smoothing(std::make_unique<Smoothing>()) {}
 
 GlTargets::~GlTargets() = default;
 
@@ -61,72 +99,69 @@ void GlTargets::Resize(const glm::ivec2& pixels) {
   size = pixels;
   overlay.reset();
   glBindRenderbuffer(GL_RENDERBUFFER, *depth);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
-  Attach(scene, sceneColor, GL_RGB8);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  scene = std::make_unique<Picture>(size, GL_RGB8, depth);
 }
 
 void GlTargets::ClearScene(const Color& background) {
-  glBindFramebuffer(GL_FRAMEBUFFER, *scene);
+  glBindFramebuffer(GL_FRAMEBUFFER, *scene->framebuffer);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlTargets::BeginCamera() {
-  glBindFramebuffer(GL_FRAMEBUFFER, *scene);
+  glBindFramebuffer(GL_FRAMEBUFFER, *scene->framebuffer);
   glViewport(0, 0, size.x, size.y);
   glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void GlTargets::ResolveScene(const Destination& destination) {
-  Resolve(*scene, static_cast<GLuint>(destination.framebuffer), {0, 0}, size);
+  destination.Restore();
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  Present(*scene, {0, 0}, size, 1);
   destination.Restore();
 }
 
 void GlTargets::BeginOverlay(const Vec2& low, const Vec2& high) {
-  if (!overlay) {
-    overlay = std::make_unique<Overlay>();
-    Attach(overlay->drawn, overlay->drawnColor, GL_RGBA8);
-    glBindTexture(GL_TEXTURE_2D, *overlay->sheet);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    SetSampling(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
-    glBindFramebuffer(GL_FRAMEBUFFER, *overlay->resolved);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *overlay->sheet, 0);
-  }
+  if (!overlay) overlay = std::make_unique<Picture>(size, GL_RGBA8, depth);
   const auto toPixels = [this](const Vec2& clip) { return (glm::clamp(clip, -1.0F, 1.0F) + 1.0F) / 2.0F * Vec2(size); };
-  overlay->low = glm::floor(toPixels(low));
-  overlay->high = glm::ceil(toPixels(high));
-  const glm::ivec2 extent = glm::max(overlay->high - overlay->low, 0);
+  overlayLow = glm::floor(toPixels(low));
+  overlayHigh = glm::ceil(toPixels(high));
+  // The smoothing reads beyond the box, so what an earlier sheet left there is cleared too.
+  const glm::ivec2 clearedLow = glm::max(overlayLow - kSmoothingReach, 0);
+  const glm::ivec2 clearedExtent = glm::max(glm::min(overlayHigh + kSmoothingReach, size) - clearedLow, 0);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, *overlay->drawn);
+  glBindFramebuffer(GL_FRAMEBUFFER, *overlay->framebuffer);
   glViewport(0, 0, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(overlay->low.x, overlay->low.y, extent.x, extent.y);
+  glScissor(clearedLow.x, clearedLow.y, clearedExtent.x, clearedExtent.y);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glScissor(overlayLow.x, overlayLow.y, overlayHigh.x - overlayLow.x, overlayHigh.y - overlayLow.y);
 }
 
 void GlTargets::BlendOverlay(const Destination& destination, float opacity) {
-  Resolve(*overlay->drawn, *overlay->resolved, overlay->low, overlay->high);
   destination.Restore();
-
-  const Vec4 box = Vec4(overlay->low, overlay->high) / Vec4(size, size) * 2.0F - 1.0F;
-  glUseProgram(*overlay->program);
-  glUniform4fv(overlay->program.Uniform("box"), 1, &box.x);
-  glUniform1f(overlay->program.Uniform("opacity"), opacity);
-  glBindTexture(GL_TEXTURE_2D, *overlay->sheet);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glBindVertexArray(*overlay->noVertices);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  // A pixel beside the box may take a little of an edge on its border.
+  Present(*overlay, glm::max(overlayLow - 1, 0), glm::min(overlayHigh + 1, size), opacity);
 }
 
-void GlTargets::Attach(const GlFramebuffer& framebuffer, const GlRenderbuffer& color, GLenum format) const {
-  glBindRenderbuffer(GL_RENDERBUFFER, *color);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-  glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, *color);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
+void GlTargets::Present(const Picture& picture, const glm::ivec2& low, const glm::ivec2& high, float opacity) const {
+  const Vec4 box = Vec4(low, high) / Vec4(size, size) * 2.0F - 1.0F;
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_DEPTH_TEST);
+  glUseProgram(*smoothing->program);
+  glUniform4fv(smoothing->box, 1, &box.x);
+  glUniform1f(smoothing->opacity, opacity);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, *picture.color);
+  glBindVertexArray(*smoothing->noVertices);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glBindVertexArray(0);
 }
 
 }  // namespace engine

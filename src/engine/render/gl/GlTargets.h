@@ -10,7 +10,9 @@
 
 namespace engine {
 
-/// The anti-aliased buffers that are drawn into, and the ways from them to the screen.
+/// The pictures that cameras and UI models are drawn into, and the way from them to the screen, which smooths the
+/// stairs along their edges. Four samples a pixel would cost a software rasteriser about twice for its pixels; this
+/// pass costs a fraction of that.
 class GlTargets {
  public:
   /// The framebuffer and scissor box that were in force when it was made.
@@ -39,16 +41,18 @@ class GlTargets {
   void BlendOverlay(const Destination& destination, float opacity);
 
  private:
-  struct Overlay;
+  struct Picture;
+  struct Smoothing;
 
-  void Attach(const GlFramebuffer& framebuffer, const GlRenderbuffer& color, GLenum format) const;
+  void Present(const Picture& picture, const glm::ivec2& low, const glm::ivec2& high, float opacity) const;
 
   glm::ivec2 size{0};
-  GLint samples = 0;
-  GlFramebuffer scene;
-  GlRenderbuffer sceneColor;
   GlRenderbuffer depth;
-  std::unique_ptr<Overlay> overlay;  ///< Made when the UI first shows a model.
+  std::unique_ptr<Picture> scene;
+  std::unique_ptr<Picture> overlay;  ///< Made when the UI first shows a model.
+  std::unique_ptr<Smoothing> smoothing;
+  glm::ivec2 overlayLow{0};
+  glm::ivec2 overlayHigh{0};
 };
 
 }  // namespace engine
