@@ -85,6 +85,25 @@ TEST_F(UiDrawing, APictureThatGrowsKeepsShowingWhileASharperCopyIsDecoded) {
   }
 }
 
+TEST_F(UiDrawing, APictureShownLargeAndSmallAtOnceGetsASharpCopyForTheLargeOne) {
+  // The small copy asks for its picture first in each frame, and must not take the sharper decoding for its own.
+  Node& canvas = Build(R"({"components": {"Canvas": {}}, "children": [
+      {"base": "Canvas/Kit/Picture", "params": {"sprite": "UI/Base/disc", "size": 40}, "position": [0, -560, 0]},
+      {"name": "large", "base": "Canvas/Kit/Picture", "params": {"sprite": "UI/Base/disc", "size": 40}}]})");
+  const Asset<Sprite> disc = BuiltIn().Load<Sprite>("UI/Base/disc");
+  for (int frame = 0; frame < 30 || disc->IsDecodingAhead(); ++frame) {
+    if (frame == 5) canvas.Find("large")->SetLocalScale(Vec3(30));
+    app->DrawOffscreen();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  // Its full-size copy is blown up 2.3 times here, which blurs each edge over two or three pixels; the half-size copy
+  // would blur it over twice as many.
+  const Picture shot = app->Screenshot();
+  int blurred = 0;
+  for (int y = 0; y < shot.height; ++y) blurred += shot.At(shot.width / 2, y).r > 0.1F && shot.At(shot.width / 2, y).r < 0.9F;
+  EXPECT_LE(blurred, 6);
+}
+
 TEST_F(UiDrawing, TextWrapsAndShrinksToItsBoxInEitherScript) {
   struct Case {
     std::string fields;

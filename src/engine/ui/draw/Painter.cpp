@@ -120,20 +120,22 @@ const AtlasSpot* Painter::SpotOf(const Sprite& sprite, float pixelsPerTexel) {
   // and a sharper copy has a coarser one to stand in for it meanwhile.
   if (sprite.IsDecodingAhead()) {
     if (levels.spots.empty()) return nullptr;
-  } else if (levels.spots.empty() || levels.isDecodingSharper) {
-    AddLevels(levels, sprite, wanted);
-  } else if (LevelFor(pixelsPerTexel / kToleratedMagnification) < levels.sharpest) {
+  } else if (levels.spots.empty()) {
+    // Whatever grows out of nothing is about to be seen at its own size, so it is decoded for that at once.
+    AddLevels(levels, sprite, std::min(wanted, 1));
+  } else if (levels.sharpening) {
+    AddLevels(levels, sprite, std::min(wanted, *levels.sharpening));
+  } else if (const int sharper = LevelFor(pixelsPerTexel / kToleratedMagnification); sharper < levels.sharpest) {
     sprite.DecodeAgainAhead();
-    levels.isDecodingSharper = true;
+    levels.sharpening = sharper;
   }
   return &levels.spots[std::max(wanted, levels.sharpest)];
 }
 
 void Painter::AddLevels(SpriteLevels& levels, const Sprite& sprite, int sharpest) {
   const int missing = levels.spots.empty() ? kSpriteLevels : levels.sharpest;
-  levels.isDecodingSharper = false;
-  // Whatever grows out of nothing is about to be seen at its own size, so it is decoded for that at once.
-  levels.sharpest = std::min(sharpest, 1);
+  levels.sharpening.reset();
+  levels.sharpest = sharpest;
   levels.spots.resize(kSpriteLevels);
   Bitmap bitmap = sprite.Decode();
   for (int level = 0; level < missing; ++level) {

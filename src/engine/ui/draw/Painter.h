@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -42,7 +43,7 @@ class Painter {
   struct SpriteLevels {
     std::vector<AtlasSpot> spots;
     int sharpest = 0;
-    bool isDecodingSharper = false;
+    std::optional<int> sharpening;  ///< The level that a copy being decoded now is wanted for.
   };
 
   void DrawSprite(Stamp& stamp, const Area& area, const ImageStyle& picture);
