@@ -26,20 +26,28 @@ const float kLeastDamping = 1.0 / 128.0;
 const float kDamping = 1.0 / 8.0;
 
 vec2 texel;
+ivec2 here;
+ivec2 last;
 
 // A transparent pixel of a UI sheet counts as grey, so that a model's outline is an edge whatever its colour.
 float Luma(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)) + 0.5 * (1.0 - color.a); }
+
+float LumaAt(int x, int y) { return Luma(texelFetch(picture, clamp(here + ivec2(x, y), ivec2(0), last), 0)); }
 
 vec4 At(vec2 offset) { return texture(picture, (gl_FragCoord.xy + offset) * texel); }
 
 void main() {
   texel = 1.0 / vec2(textureSize(picture, 0));
-  vec4 centre = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
-  // Each corner's sample is the mean of the four pixels that meet there.
-  float nw = Luma(At(vec2(-0.5, 0.5)));
-  float ne = Luma(At(vec2(0.5, 0.5)));
-  float sw = Luma(At(vec2(-0.5, -0.5)));
-  float se = Luma(At(vec2(0.5, -0.5)));
+  here = ivec2(gl_FragCoord.xy);
+  last = textureSize(picture, 0) - 1;
+  vec4 centre = texelFetch(picture, here, 0);
+  // Each corner's sample is the mean of the four pixels that meet there, read singly: that costs less than filtering.
+  float m = Luma(centre);
+  float n = LumaAt(0, 1), s = LumaAt(0, -1), e = LumaAt(1, 0), w = LumaAt(-1, 0);
+  float nw = 0.25 * (m + n + w + LumaAt(-1, 1));
+  float ne = 0.25 * (m + n + e + LumaAt(1, 1));
+  float sw = 0.25 * (m + s + w + LumaAt(-1, -1));
+  float se = 0.25 * (m + s + e + LumaAt(1, -1));
 
   vec2 along = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
   float damping = max((nw + ne + sw + se) * 0.25 * kDamping, kLeastDamping);
@@ -48,7 +56,6 @@ void main() {
   vec4 near = 0.5 * (At(along * (1.0 / 3.0 - 0.5)) + At(along * (2.0 / 3.0 - 0.5)));
   vec4 far = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
   // The far samples may have reached past the edge onto another; then the near ones are kept.
-  float m = Luma(centre);
   float farLuma = Luma(far);
   bool isPast = farLuma < min(m, min(min(nw, ne), min(sw, se))) || farLuma > max(m, max(max(nw, ne), max(sw, se)));
   pixel = (isPast ? near : far) * opacity;
