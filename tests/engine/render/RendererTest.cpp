@@ -79,6 +79,21 @@ TEST_F(RendererTest, TheMatricesMakeRoomForMoreCopiesThanTheyFirstHold) {
   EXPECT_EQ(Seen({0, 0, 1}), kGreen);
 }
 
+TEST_F(RendererTest, ATextureWhoseSidesAreNoPowersOfTwoShowsAtItsSmallestSizes) {
+  // Repeated so often that the copy half a texel across is drawn, and then a copy of one texel. A level of the wrong
+  // size, or one too few, leaves the texture unfinished, and it would draw black.
+  Picture orange{6, 3, {}};
+  for (int i = 0; i < orange.width * orange.height; ++i) orange.rgba.insert(orange.rgba.end(), {255, 128, 64, 255});
+  orange.SavePng(home / "orange.png");
+  AddFile("Textures/orange.png", home.Read("orange.png"));
+  for (const char* tiling : {"[1, 1]", "[4, 4]", "[400, 400]"}) {
+    Node& quad = Build(fmt::format(R"({{"components": {{"MeshRenderer": {{"mesh": {{"shape": "quad", "size": 8}},
+        "material": {{"texture": "Textures/orange", "tiling": {}, "lit": false, "fog": false}}}}}}}})", tiling));
+    EXPECT_LT(Distance(Seen({0, 0, 0}).Rgb(), Vec3(1, 0.5F, 0.25F)), 0.02F) << "tiling " << tiling;
+    quad.Destroy();
+  }
+}
+
 TEST_F(RendererTest, TheStairsOfASlantingEdgeAreBlendedAlongItAndNothingElseChanges) {
   Build(R"({"position": [24.6, 0, -17.2], "rotation": [0, 35, 0], "components": {"MeshRenderer": {
     "mesh": {"shape": "box", "size": [60, 0.1, 60]}, "material": {"color": "#ff0000", "lit": false}}}})");

@@ -3,12 +3,9 @@
 #include <stb_image.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
 
+#include "engine/base/Background.h"
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
 
@@ -37,63 +34,10 @@ std::optional<Bitmap> Premultiplied(const std::string& file) {
   return bitmap;
 }
 
-/// One thread decodes every picture that is wanted ahead: a panel full of them costs neither a thread nor a heap each.
-class Decoder {
- public:
-  using Job = std::packaged_task<std::optional<Bitmap>()>;
-
-  static Decoder& Instance() {
-    static Decoder decoder;
-    return decoder;
-  }
-
-  /// The job keeps its own copy of the bytes, since the sprite may go before it runs.
-  std::future<std::optional<Bitmap>> Decode(std::string file) {
-    Job job([file = std::move(file)] { return Premultiplied(file); });
-    std::future<std::optional<Bitmap>> result = job.get_future();
-    {
-      const std::scoped_lock lock(mutex);
-      jobs.push_back(std::move(job));
-    }
-    wanted.notify_one();
-    return result;
-  }
-
-  Decoder(const Decoder&) = delete;
-  Decoder& operator=(const Decoder&) = delete;
-
-  ~Decoder() {
-    {
-      const std::scoped_lock lock(mutex);
-      isStopping = true;
-    }
-    wanted.notify_one();
-    worker.join();
-  }
-
- private:
-  Decoder() = default;
-
-  void Run() {
-    for (;;) {
-      Job job;
-      {
-        std::unique_lock lock(mutex);
-        wanted.wait(lock, [this] { return isStopping || !jobs.empty(); });
-        if (isStopping) return;
-        job = std::move(jobs.front());
-        jobs.pop_front();
-      }
-      job();
-    }
-  }
-
-  std::mutex mutex;
-  std::condition_variable wanted;
-  std::deque<Job> jobs;
-  bool isStopping = false;
-  std::thread worker{[this] { Run(); }};  ///< Last, so that it starts on a whole decoder.
-};
+/// The job keeps its own copy of the bytes, since the sprite may go before it runs.
+std::future<std::optional<Bitmap>> PremultipliedAhead(const std::string& file) {
+  return Background::Run([file] { return Premultiplied(file); });
+}
 
 }  // namespace
 
@@ -109,11 +53,11 @@ Sprite::Sprite(std::string_view path, std::string bytes)
 }
 
 void Sprite::DecodeAhead() const {
-  if (!isDecoded && !ahead.valid()) ahead = Decoder::Instance().Decode(file);
+  if (!isDecoded && !ahead.valid()) ahead = PremultipliedAhead(file);
 }
 
 void Sprite::DecodeAgainAhead() const {
-  if (!ahead.valid()) ahead = Decoder::Instance().Decode(file);
+  if (!ahead.valid()) ahead = PremultipliedAhead(file);
 }
 
 bool Sprite::IsDecodingAhead() const {
