@@ -204,11 +204,14 @@ TEST_F(WindowTest, ALevelIsWonWithTheMouse) {
         right, down, "sleep", seconds, "mouseup", "1", "sleep", "0.1"});
   };
   const auto hasWon = [this] { return HasLogged("通关大关"); };
-  ASSERT_TRUE(Eventually([&] {
-    drag("0", "-60", "2");
-    if (!hasWon()) drag("60", "0", "0.5");
-    return hasWon();
-  }));
+  // The level's three zones take about half a minute of play; a busy machine slows the game's clock further.
+  ASSERT_TRUE(Eventually(
+      [&] {
+        drag("0", "-60", "2");
+        if (!hasWon()) drag("60", "0", "0.5");
+        return hasWon();
+      },
+      std::chrono::minutes(4)));
   EXPECT_TRUE(HasLogged("count:0 / 2"));
   EXPECT_FALSE(HasLogged("player dead"));
   EXPECT_FALSE(HasLogged("fault"));

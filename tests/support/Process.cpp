@@ -18,8 +18,8 @@ namespace engine {
 
 std::string ProgramPath(const std::string& name) { return InstalledContentFolder() + "/../../bin/" + name; }
 
-bool Eventually(const Delegate<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+bool Eventually(const Delegate<bool()>& condition, std::chrono::seconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <chrono>
 
 #include <string>
 #include <vector>
@@ -13,8 +14,8 @@ namespace engine {
 /// The path of one of the programs that were built beside the tests.
 std::string ProgramPath(const std::string& name);
 
-/// Waits, in real time, for something that another process or thread does. False after a minute.
-bool Eventually(const Delegate<bool()>& condition);
+/// Waits, in real time, for something that another process or thread does. False once `patience` has run out.
+bool Eventually(const Delegate<bool()>& condition, std::chrono::seconds patience = std::chrono::minutes(1));
 
 /// Another program, running with no display unless `environment` ("NAME=value") names one. It ends with this object.
 class Process {

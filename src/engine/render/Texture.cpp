@@ -41,9 +41,9 @@ void Texture::Bind() const {
 // The levels are halved here rather than by GL, as a software rasteriser takes several times as long for that.
 Texture::Levels Texture::Decode(const std::string& file) {
   Level whole;
+  const auto size = static_cast<int>(file.size());
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load_from_memory(Bytes(file), static_cast<int>(file.size()), &whole.width, &whole.height, nullptr, kChannels),
-      stbi_image_free);
+      stbi_load_from_memory(Bytes(file), size, &whole.width, &whole.height, nullptr, kChannels), stbi_image_free);
   if (!pixels) return {};
   whole.pixels.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(whole.width) * whole.height * kChannels);
   Levels levels{std::move(whole)};
@@ -55,8 +55,9 @@ Texture::Level Texture::Halved(const Level& level) {
   Level half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
   half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * kChannels);
   const auto at = [&level](int x, int y) {
-    return &level.pixels[(static_cast<std::size_t>(std::min(y, level.height - 1)) * level.width +
-                          static_cast<std::size_t>(std::min(x, level.width - 1))) * kChannels];
+    const auto texel =
+        static_cast<std::size_t>(std::min(y, level.height - 1) * level.width + std::min(x, level.width - 1));
+    return &level.pixels[texel * kChannels];
   };
   std::uint8_t* out = half.pixels.data();
   for (int y = 0; y < half.height; ++y) {

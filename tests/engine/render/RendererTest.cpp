@@ -87,8 +87,11 @@ TEST_F(RendererTest, ATextureWhoseSidesAreNoPowersOfTwoShowsAtItsSmallestSizes) 
   orange.SavePng(home / "orange.png");
   AddFile("Textures/orange.png", home.Read("orange.png"));
   for (const char* tiling : {"[1, 1]", "[4, 4]", "[400, 400]"}) {
-    Node& quad = Build(fmt::format(R"({{"components": {{"MeshRenderer": {{"mesh": {{"shape": "quad", "size": 8}},
-        "material": {{"texture": "Textures/orange", "tiling": {}, "lit": false, "fog": false}}}}}}}})", tiling));
+    const std::string material =
+        fmt::format(R"({{"texture": "Textures/orange", "tiling": {}, "lit": false, "fog": false}})", tiling);
+    Node& quad = Build(fmt::format(
+        R"({{"components": {{"MeshRenderer": {{"mesh": {{"shape": "quad", "size": 8}}, "material": {}}}}}}})",
+        material));
     EXPECT_LT(Distance(Seen({0, 0, 0}).Rgb(), Vec3(1, 0.5F, 0.25F)), 0.02F) << "tiling " << tiling;
     quad.Destroy();
   }

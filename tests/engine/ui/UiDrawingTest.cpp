@@ -100,7 +100,10 @@ TEST_F(UiDrawing, APictureShownLargeAndSmallAtOnceGetsASharpCopyForTheLargeOne) 
   // would blur it over twice as many.
   const Picture shot = app->Screenshot();
   int blurred = 0;
-  for (int y = 0; y < shot.height; ++y) blurred += shot.At(shot.width / 2, y).r > 0.1F && shot.At(shot.width / 2, y).r < 0.9F;
+  for (int y = 0; y < shot.height; ++y) {
+    const float red = shot.At(shot.width / 2, y).r;
+    blurred += red > 0.1F && red < 0.9F;
+  }
   EXPECT_LE(blurred, 6);
 }
 
