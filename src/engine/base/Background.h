@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// One thread for work that a frame should not wait for, such as decoding the pictures that are about to be shown.
-/// Jobs run one at a time in the order given, so a panel full of them costs neither a thread nor a heap each.
+/// One thread for work that a frame should not wait for: decoding the pictures that are about to be shown, and making a
+/// walkable mesh again. Jobs run one at a time in the order given, so a panel full of them costs neither a thread nor
+/// a heap each.
 namespace Background {
 
 void Push(std::function<void()> job);

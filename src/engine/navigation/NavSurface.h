@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -18,13 +19,19 @@ class NavSurface final : public Component {
   ~NavSurface() override;
 
   /// Makes the mesh from the colliders as they stand now, which takes a few milliseconds. From then on it is made again
-  /// whenever one of them appears, goes, or comes to rest somewhere else.
+  /// whenever one of them appears, goes, or comes to rest somewhere else: on the background thread, and put to use a
+  /// fixed number of steps later, so that the same game goes the same way on any machine.
   void Build();
+
+  /// Makes the mesh again on the background thread from the colliders as they stand now. It is taken in the same
+  /// step on any machine; until then agents keep to the mesh that there was.
+  void Rebuild();
 
  private:
   friend class Navigation;
 
   struct Piece;
+  struct Outline;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -32,11 +39,17 @@ class NavSurface final : public Component {
 
   bool Covers(const Proxy& proxy) const;
   bool IsStale() const;
+  /// The floors and walls as they stand now.
+  Outline Trace();
+  void Use(std::unique_ptr<NavMesh> made, std::vector<Piece> madeFrom);
 
   std::unique_ptr<NavMesh> mesh;
   std::vector<Piece> pieces;  ///< What the mesh was made from.
   bool isBuilt = false;
   int stepsSinceCheck = 0;
+  std::future<std::unique_ptr<NavMesh>> rebuilt;
+  std::vector<Piece> rebuiltFrom;
+  int stepsSinceRebuildBegan = 0;
 };
 
 }  // namespace engine

@@ -24,7 +24,7 @@ void TrapNavRebuild::OnDisable() {
 
 void TrapNavRebuild::RebuildSurface() const {
   if (!surface) return;
-  surface->Build();
+  surface->Rebuild();
   LogError("RebuildSurface");
 }
 

@@ -1,3 +1,7 @@
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Background.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavSurface.h"
@@ -64,6 +68,32 @@ TEST_F(Agents, CrossABridgeOnceItHasSwungIntoPlace) {
   bridge.SetEuler({0, 90, 0});
   RunFor(3.5F);
   EXPECT_LT(DistanceTo(agent, {0, 0, 4}), 0.15F);
+}
+
+TEST_F(Agents, TakeAMeshThatIsMadeAgainAtTheSameStepHoweverLongTheBackgroundThreadTakes) {
+  const auto stepsUntilTheBridgeIsTaken = [this](bool isBackgroundBusy) {
+    Restart();
+    Node& ground = Node::Create("ground");
+    Box("Ground", {0, -0.5F, -4}, {4, 1, 4}, &ground);
+    Box("Ground", {0, -0.5F, 4}, {4, 1, 4}, &ground);
+    Node& bridge = Box("Ground", {0, -0.5F, 0}, {4, 1, 1.5F}, &ground);
+    ground.Add<NavSurface>().Build();
+    NavAgent& agent = Walker({0, 0, -4});
+    agent.SetDestination({0, 0, 4});
+    RunFor(2);
+    const float stuck = agent.RemainingDistance();
+    bridge.SetEuler({0, 90, 0});
+    if (isBackgroundBusy) Background::Push([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+    int steps = 0;
+    while (std::abs(agent.RemainingDistance() - stuck) < 0.5F && steps < 200) {
+      RunFrames();
+      ++steps;
+    }
+    return steps;
+  };
+  const int steps = stepsUntilTheBridgeIsTaken(false);
+  EXPECT_LT(steps, 40);
+  EXPECT_EQ(stepsUntilTheBridgeIsTaken(true), steps);
 }
 
 // Damaged content can put a corner where a float has no room for a cell.
