@@ -15,7 +15,8 @@ namespace Background {
 void Push(std::function<void()> job);
 
 /// Runs `work` on the background thread. It must touch nothing that another thread may change or destroy meanwhile,
-/// so it keeps its own copy of what it reads.
+/// so it keeps its own copy of what it reads; and neither it nor its result may be an `Object`, which only the main
+/// thread makes and destroys.
 template <class Work>
 std::future<std::invoke_result_t<Work>> Run(Work work) {
   auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work>()>>(std::move(work));

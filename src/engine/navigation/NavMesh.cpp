@@ -122,19 +122,24 @@ dtNavMeshCreateParams TileFor(const rcPolyMesh& polygons) {
 
 }  // namespace
 
-std::unique_ptr<NavMesh> NavMesh::Build(std::span<const Vec3> floors, std::span<const Vec3> walls) {
+NavMesh::Tile NavMesh::Bake(std::span<const Vec3> floors, std::span<const Vec3> walls) {
   const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
-  if (!FindPolygons(floors, walls, *polygons)) return nullptr;
+  if (!FindPolygons(floors, walls, *polygons)) return {};
   std::fill_n(polygons->flags, polygons->npolys, 1);
 
   dtNavMeshCreateParams tile = TileFor(*polygons);
   unsigned char* data = nullptr;
   int size = 0;
-  auto built = std::make_unique<NavMesh>();
-  const bool isWhole = dtCreateNavMeshData(&tile, &data, &size) &&
-                       dtStatusSucceed(built->mesh.init(data, size, DT_TILE_FREE_DATA)) &&
-                       dtStatusSucceed(built->query.init(&built->mesh, kSearchNodes));
-  return isWhole ? std::move(built) : nullptr;
+  if (!dtCreateNavMeshData(&tile, &data, &size)) return {};
+  return {{data, dtFree}, size};
+}
+
+std::unique_ptr<NavMesh> NavMesh::From(Tile tile) {
+  if (!tile.data) return nullptr;
+  auto made = std::make_unique<NavMesh>();
+  if (dtStatusFailed(made->mesh.init(tile.data.get(), tile.size, DT_TILE_FREE_DATA))) return nullptr;
+  tile.data.release();  // The mesh frees it now.
+  return dtStatusSucceed(made->query.init(&made->mesh, kSearchNodes)) ? std::move(made) : nullptr;
 }
 
 std::optional<NavPoint> NavMesh::Nearest(const Vec3& point, float reach) {

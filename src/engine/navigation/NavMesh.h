@@ -24,8 +24,21 @@ struct NavPoint {
 /// from it.
 class NavMesh final : public Object {
  public:
-  /// From triangles, three corners each. Null when they leave no room to walk.
-  static std::unique_ptr<NavMesh> Build(std::span<const Vec3> floors, std::span<const Vec3> walls);
+  /// The walkable area in the navigation library's own format, which is no `Object` and so may be made on any thread.
+  struct Tile {
+    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, dtFree};
+    int size = 0;
+  };
+
+  /// From triangles, three corners each. Empty when they leave no room to walk.
+  static Tile Bake(std::span<const Vec3> floors, std::span<const Vec3> walls);
+
+  /// On the main thread, like every `Object`. Null for an empty tile.
+  static std::unique_ptr<NavMesh> From(Tile tile);
+
+  static std::unique_ptr<NavMesh> Build(std::span<const Vec3> floors, std::span<const Vec3> walls) {
+    return From(Bake(floors, walls));
+  }
 
   /// The nearest point, if there is one within `reach` on each level axis.
   std::optional<NavPoint> Nearest(const Vec3& point, float reach);

@@ -1,7 +1,6 @@
 #include "engine/navigation/NavSurface.h"
 
 #include "engine/base/Background.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/ComponentClass.h"
@@ -42,7 +41,7 @@ void NavSurface::Rebuild() {
   rebuiltFrom = std::move(outline.pieces);
   stepsSinceRebuildBegan = 0;
   rebuilt = Background::Run(
-      [floors = std::move(outline.floors), walls = std::move(outline.walls)] { return NavMesh::Build(floors, walls); });
+      [floors = std::move(outline.floors), walls = std::move(outline.walls)] { return NavMesh::Bake(floors, walls); });
 }
 
 NavSurface::Outline NavSurface::Trace() {
@@ -71,7 +70,7 @@ void NavSurface::OnDisable() { Service<Navigation>().Remove(*this); }
 
 void NavSurface::OnStep() {
   if (rebuilt.valid()) {
-    if (++stepsSinceRebuildBegan == kStepsToRebuild) Use(rebuilt.get(), std::move(rebuiltFrom));
+    if (++stepsSinceRebuildBegan == kStepsToRebuild) Use(NavMesh::From(rebuilt.get()), std::move(rebuiltFrom));
     return;
   }
   if (!isBuilt || ++stepsSinceCheck < kStepsBetweenChecks) return;

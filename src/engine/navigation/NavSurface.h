@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
-class NavMesh;
 struct Proxy;
 
 /// The area that agents can walk, made from the solid floors and walls on and below its node. Any number may be alive
@@ -47,7 +47,7 @@ class NavSurface final : public Component {
   std::vector<Piece> pieces;  ///< What the mesh was made from.
   bool isBuilt = false;
   int stepsSinceCheck = 0;
-  std::future<std::unique_ptr<NavMesh>> rebuilt;
+  std::future<NavMesh::Tile> rebuilt;
   std::vector<Piece> rebuiltFrom;
   int stepsSinceRebuildBegan = 0;
 };
