@@ -14,8 +14,8 @@ namespace RandomEnvColor {
 /// Null until the first pick.
 const t_envColorBean* CurEnvColorCfg();
 
-/// Picks and applies the theme of a level: rows 1 to 3 for ten levels each, then any row. Call it before the level is
-/// built. A row that is missing keeps the present theme.
+/// Picks and applies the theme of a level: rows 1 to 3 for ten levels each, then any row. The pieces that stand already
+/// take it up through `OnChangeEnvColor`, and those built later read it. A row that is missing keeps the present theme.
 void GenEvnColorBean(int level);
 
 /// Null when the table is empty.
