@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/base/Background.h"
 #include "engine/base/Color.h"
 #include "engine/base/GameClock.h"
 #include "engine/base/Random.h"
@@ -39,6 +40,13 @@ TEST(Ref, StaysDeadWhenItsSlotIsReused) {
   const Object second;
   EXPECT_FALSE(ref);
   EXPECT_THROW(ref->Id(), std::logic_error);
+}
+
+// The table behind every reference has no lock, so a job that made an object would race the game's own.
+TEST(Ref, IsHadOnlyForObjectsOfTheGamesThread) {
+  const Object first;
+  std::future<std::unique_ptr<Object>> made = Background::Run([] { return std::make_unique<Object>(); });
+  EXPECT_THROW(made.get(), std::logic_error);
 }
 
 TEST(Signal, RunsTheChainAsItStoodButSkipsTheDead) {
