@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <set>
 
 #include "core/TextParsing.h"
@@ -237,6 +238,17 @@ TEST_F(ShippedContent, EveryZoneCanBeEnteredClearedAndLeft) {
           << "no way out once the tiles have fallen";
     });
   }
+}
+
+// A zone of damaged content may put its way out anywhere; the bot's map of it must still fit, and still be of use.
+TEST_F(ShippedContent, TheBotMapsAZoneWhoseWayOutIsFarOffOrNowhereAroundThePlayer) {
+  OnBench("level/" + Zones().front(), [](Node& zone) {
+    const Vec3 ahead = zone.At("start").Position() + kForward * 2.0F;
+    for (const float far : {1e7F, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+      zone.At("end").SetPosition(Vec3(far, 0, -far));
+      EXPECT_LT(WaysFromTheEntrance(zone).CostTo(ahead), Terrain::kNoWay) << far;
+    }
+  });
 }
 
 TEST_F(ShippedContent, ABridgeHasItsDoorThenItsPassBoxThenFirmFloor) {

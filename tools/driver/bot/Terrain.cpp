@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kCell = 0.3F;
 constexpr Vec3 kMargin{16, 0, 10};  // Round the zone's two joints.
+constexpr float kWidestMap = 160;   // No zone's map reaches 60 on either side.
 constexpr int kSurveysPerSweep = 24;
 constexpr int kLanePoses = 40;
 constexpr int kLookAhead = 3;  // Cells.
@@ -62,12 +63,17 @@ float Floor::StillFor() const {
 
 Terrain::Terrain(Node& zone, const Vec3& from)
     : walls(kGroundMask | MaskOf("Wall") | MaskOf("Default")), doors(MaskOf("Door")) {
-  const Vec3 start = zone.At("start").Position();
-  const Vec3 end = zone.At("end").Position();
-  origin = Flat(glm::min(glm::min(start, end) - kMargin, from - kOne));
-  const Vec3 size = glm::max(glm::max(start, end) + kMargin, from + kOne) - origin;
-  columns = static_cast<int>(size.x / kCell);
-  rows = static_cast<int>(size.z / kCell);
+  // A damaged zone may put its joints anywhere, even at infinity or nowhere. The map keeps within reach of the player,
+  // so that it always fits in memory and is felt out in good time; what lies beyond it is no way.
+  const auto orHere = [&from](const Vec3& joint) { return glm::any(glm::isnan(joint)) ? from : joint; };
+  const Vec3 start = orHere(zone.At("start").Position());
+  const Vec3 end = orHere(zone.At("end").Position());
+  const Vec3 reach(kWidestMap / 2, 0, kWidestMap / 2);
+  const Vec3 low = glm::max(glm::min(glm::min(start, end) - kMargin, from - kOne), from - reach);
+  const Vec3 high = glm::min(glm::max(glm::max(start, end) + kMargin, from + kOne), from + reach);
+  origin = Flat(low);
+  columns = static_cast<int>((high.x - low.x) / kCell);
+  rows = static_cast<int>((high.z - low.z) / kCell);
   cells.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
 
   for (int index = 0; index < CellCount(); ++index) Probe(index);
