@@ -52,7 +52,7 @@ void Enemy::Init(int enemyId, int subLevel, bool enableEnemy, bool hasBirthAnim)
   triggerEnemys.reserve(kUsualContacts);
   FindParts();
   ReadConfig();
-  EventDispatcher::Singleton().RenewListener(EventID::EnemyAllDestroyToCache, {this, &Enemy::OnDestroyToCache});
+  EventDispatcher::Singleton().RenewListener(EventID::EnemyAllDestroyToCache, {this, &Enemy::OnEnemyAllDestroyToCache});
 
   movingSpeed = agent->speed;
   EnableEnemy(enableEnemy || !isBirthAnim);

@@ -142,7 +142,7 @@ class Enemy final : public Character {
   void FallDown();
   void PlayDieEft() const;
   void ResetEnemy();
-  void OnDestroyToCache(int evtId, const Payload& para);
+  void OnEnemyAllDestroyToCache(int evtId, const Payload& para);
 
   float energy = 10;     ///< What its death adds to the player's gauge.
   float aiInterval = 0;  ///< Seconds between the body's updates.

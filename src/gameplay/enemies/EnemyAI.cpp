@@ -52,7 +52,7 @@ void EnemyAI::Reset() {
   isPause = false;
 }
 
-void EnemyAI::OnStart() { EventDispatcher::Singleton().RenewListener(EventID::GameOver, {this, &EnemyAI::StopAIMove}); }
+void EnemyAI::OnStart() { EventDispatcher::Singleton().RenewListener(EventID::GameOver, {this, &EnemyAI::OnGameOver}); }
 
 void EnemyAI::OnDisable() { curAiTime = 0; }
 

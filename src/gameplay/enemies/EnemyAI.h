@@ -51,6 +51,7 @@ class EnemyAI final : public Component {
   void OnDisable() override;
   void OnStart() override;
   void OnStep() override;
+  void OnGameOver() const { StopAIMove(); }
 
   void LookForPlayer();
   void WalkHome();

@@ -124,7 +124,7 @@ void Enemy::DestroySelf() {
   ResHelper::DestroyNodeNoRef(&node());
 }
 
-void Enemy::OnDestroyToCache(int /*evtId*/, const Payload& para) {
+void Enemy::OnEnemyAllDestroyToCache(int /*evtId*/, const Payload& para) {
   if (std::any_cast<int>(para) == levelIndex) DestroySelf();
 }
 

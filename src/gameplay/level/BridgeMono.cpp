@@ -18,10 +18,12 @@ const engine::ComponentClass<LevelGoldMono> kLevelGoldClass("LevelGoldMono");
 void BridgePiece::DeclareFields(Fields& fields) { fields.Add("levelIndex", levelIndex); }
 
 void BridgePiece::SetActiveOnKillAll(bool active) {
-  const auto onKillAll = [this, active](int /*evtId*/, const Payload& para) {
-    if (std::any_cast<int>(para) == levelIndex) node().SetActive(active);
-  };
-  EventDispatcher::Singleton().AddListener(EventLevelID::KillAllMonster, {this, onKillAll});
+  activeOnKillAll = active;
+  EventDispatcher::Singleton().AddListener(EventLevelID::KillAllMonster, {this, &BridgePiece::OnKillAllMonster});
+}
+
+void BridgePiece::OnKillAllMonster(int /*evtId*/, const Payload& para) {
+  if (std::any_cast<int>(para) == levelIndex) node().SetActive(activeOnKillAll);
 }
 
 void BridgeMono::DeclareFields(Fields& fields) {

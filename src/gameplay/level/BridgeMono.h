@@ -18,6 +18,10 @@ class BridgePiece : public Component {
  protected:
   /// From now on, shows or hides this piece when the last enemy of its sub-level is gone.
   void SetActiveOnKillAll(bool active);
+  void OnKillAllMonster(int evtId, const Payload& para);
+
+ private:
+  bool activeOnKillAll = false;
 };
 
 /// The door at the far end of a bridge.

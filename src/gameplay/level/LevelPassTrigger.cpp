@@ -150,8 +150,12 @@ void LevelPassTrigger::OnTriggerEnter(Collider& other) {
   } else if (smallLevelIndex + 1 < LevelConfig::GetSmallLevelCount(bigLevel)) {
     NotifSmallLevelPass();
   } else {
-    EventDispatcher::Singleton().DispatchEvent(EventLevelID::BigLevelPass, smallLevelIndex);
+    NotifBigLevelPass();
   }
+}
+
+void LevelPassTrigger::NotifBigLevelPass() const {
+  EventDispatcher::Singleton().DispatchEvent(EventLevelID::BigLevelPass, smallLevelIndex);
 }
 
 void LevelPassTrigger::NotifSmallLevelPass() {

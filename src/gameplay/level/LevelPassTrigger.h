@@ -54,6 +54,7 @@ class LevelPassTrigger final : public Component {
   void OnEnemyDead(int evtId, const Payload& para);
   void NotifKillAllMonster() const;
   void NotifSmallLevelPass();
+  void NotifBigLevelPass() const;
   void OnSmallLevelPass(int evtId, const Payload& para);
 
   Ref<Collider> box;

@@ -31,7 +31,7 @@ void OnceFloorTrigger::OnStart() {
   if (col) col->SetConvex(true);
   body = NodeExtension::GetOrAddComponent<engine::Body>(node());
   body->SetKinematic(true);
-  EventDispatcher::Singleton().AddListener(EventID::GameContinue, {this, &OnceFloorTrigger::Reset});
+  EventDispatcher::Singleton().AddListener(EventID::GameContinue, {this, &OnceFloorTrigger::OnGameContinue});
 }
 
 void OnceFloorTrigger::OnCollisionEnter(Collider& other) {

@@ -18,6 +18,7 @@ class OnceFloorTrigger final : public Component {
  private:
   void OnStart() override;
   void OnCollisionEnter(Collider& other) override;
+  void OnGameContinue() { Reset(); }
 
   void StartFall();
   void Drop();

@@ -40,8 +40,8 @@ void CameraCtr::OnStart() {
   Singleton = this;
   offset = node().Position();
   originRotateX = node().Euler().x;
-  EventDispatcher::Singleton().AddListener(EventID::StartMove, {this, [this] { isWait = false; }});
-  EventDispatcher::Singleton().AddListener(EventID::GameOver, {this, &CameraCtr::CancelMoves});
+  EventDispatcher::Singleton().AddListener(EventID::StartMove, {this, &CameraCtr::OnPlayerStartMove});
+  EventDispatcher::Singleton().AddListener(EventID::GameOver, {this, &CameraCtr::OnGameOver});
 }
 
 void CameraCtr::OnStep() {

@@ -51,6 +51,8 @@ class CameraCtr final : public Component {
  private:
   void OnStart() override;
   void OnStep() override;
+  void OnPlayerStartMove() { isWait = false; }
+  void OnGameOver() { CancelMoves(); }
 
   Vec3 Home() const { return target->Position() + offset; }
   void BeginMove(LerpMoveType type);

@@ -102,7 +102,7 @@ void GameEndWindow::ShowResult(const Handler<>& onBarFull) {
   uis.killTxt->SetText(fmt::format("+{}", progress.GetValue(EventID::DataOneGameKillMonster)));
   RefreshCoins();
 
-  ShowWeaponProgress(FinishedLevel(), onBarFull);
+  ShowUnlockWeapon(FinishedLevel(), onBarFull);
   UIManager::ShowEft("effect_victory", uis.effectGraph, /*isModel=*/false);
   Tools::ShowInterstitial(Tools::kWinAd);
 }
@@ -112,7 +112,7 @@ void GameEndWindow::RefreshCoins() const {
   uis.diamondBtn->SetText(std::to_string(GameData::Singleton().Gold()));
 }
 
-void GameEndWindow::ShowWeaponProgress(int finishedLevel, const Handler<>& onBarFull) {
+void GameEndWindow::ShowUnlockWeapon(int finishedLevel, const Handler<>& onBarFull) {
   UIManager::DestroyUIEft(uis.modelGraph);
   const t_weaponBean* weapon = GameData::Singleton().GetNextUnlcokWeapon();
   const bool hasNext = weapon && (DebugTool::Singleton->UseOldUnlockWeapon || weapon->m_unlockLevel >= finishedLevel);

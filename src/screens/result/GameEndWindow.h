@@ -36,7 +36,7 @@ class GameEndWindow final : public BaseWindow {
   void ShowFailure();
   void ShowResult(const Handler<>& onBarFull);
   void RefreshCoins() const;
-  void ShowWeaponProgress(int finishedLevel, const Handler<>& onBarFull);
+  void ShowUnlockWeapon(int finishedLevel, const Handler<>& onBarFull);
   void OpenWeaponOffer();
   bool IsRouletteDue() const;
 

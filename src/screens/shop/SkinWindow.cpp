@@ -112,7 +112,7 @@ void SkinWindow::onClickItem(int index) {
 
   if (const std::optional<Shelf::Item> item = shelf->Find(curSelectId)) {
     switch (shelf->kind) {
-      case Shelf::Weapons: SelectWeapon(isOwned); break;
+      case Shelf::Weapons: OnClickWeaponItem(isOwned); break;
       case Shelf::Skins: SelectSkin(); break;
       case Shelf::Motions: SelectMotion(isOwned); break;
     }
@@ -122,7 +122,7 @@ void SkinWindow::onClickItem(int index) {
   uis.itemList->Refresh();
 }
 
-void SkinWindow::SelectWeapon(bool isOwned) const {
+void SkinWindow::OnClickWeaponItem(bool isOwned) const {
   const t_weaponBean& weapon = *GameDataManager::Instance().t_weaponContainer.GetBean(curSelectId);
   ModelCtr::Singleton->LoadWeaponModel(RolePreview::ShowModelOf(weapon), RoleAnimName::idle, weapon.m_anim);
   if (isOwned) return;

@@ -30,7 +30,7 @@ class SkinWindow final : public BaseWindow {
   void OnClickMenuBtn(Shelf::Kind kind);
   void onRenderItem(int index, Widget& obj) const;
   void onClickItem(int index);
-  void SelectWeapon(bool isOwned) const;
+  void OnClickWeaponItem(bool isOwned) const;
   void SelectSkin() const;
   void SelectMotion(bool isOwned) const;
   void ShowPrice(int price) const;
