@@ -125,6 +125,22 @@ TEST_F(HostServices, TheAdvertSwitchIsOnOnlyForAOne) {
   }
 }
 
+TEST_F(HostServices, AnAnswerIsLoggedInShort) {
+  const std::string pad(1'000'000, 'x');
+  const LoopbackServer server(R"({"content":{"bannerConfig":{"isOpen":1,"pad":")" + pad + R"("}}})");
+  Connect(server.Host());
+  ConfigManager::Instance().Init("app");
+  Tolvar::Instance().TolvarGet("LevelStart", "1");
+  AwaitAnswers();
+
+  EXPECT_TRUE(ConfigManager::Instance().CanIUse());
+  for (const engine::LogTap::Line& line : log.lines) EXPECT_LT(line.text.size(), 1000U) << line.text.substr(0, 80);
+  EXPECT_EQ(log.Count(R"({"content":{"bannerConfig":{"isOpen":1,"pad":"xxx)"), 2);  // Once by each client.
+  EXPECT_EQ(log.Count("xxx... (1000050 bytes)"), 2);
+  EXPECT_EQ(log.Count(R"({"isOpen":1,"pad":"xxx)"), 3);
+  EXPECT_EQ(log.Count("xxx... (1000021 bytes)"), 1);
+}
+
 // The server holds both requests until the test is over, so a frame or a quit that waited for one would hang.
 TEST_F(HostServices, AServerThatNeverAnswersHoldsUpNeitherFramesNorQuitting) {
   const LoopbackServer server("", LoopbackServer::kNeverAnswer);

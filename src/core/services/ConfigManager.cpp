@@ -32,10 +32,10 @@ void ConfigManager::Init(std::string_view appid) {
 
 void ConfigManager::ReadAnswer(const engine::HttpResponse& answer) try {
   if (!answer.Succeeded()) return LogInfo("网络错误");
-  LogInfo("{}", answer.body);
+  LogInfo("{}", engine::Excerpt(answer.body));
   const Json root = Json::parse(answer.body, LimitNesting);
   const Json& bannerConfig = root.at("content").at("bannerConfig");
-  LogInfo("{}", bannerConfig.dump());
+  LogInfo("{}", engine::Excerpt(bannerConfig.dump()));
   const Json& flag = bannerConfig.at("isOpen");
   isOpen = flag == "1" || flag == 1;
   LogInfo("isOpen:{}", FlagText(isOpen));

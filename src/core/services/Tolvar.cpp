@@ -38,7 +38,7 @@ int LoginDays(int today, std::string_view firstLoginDate) {
 
 void LogAnswer(const engine::HttpResponse& answer) {
   if (!answer.Succeeded()) return LogInfo("WebClient异步GET发生错误！");
-  LogInfo("GET:{}", answer.body);
+  LogInfo("GET:{}", engine::Excerpt(answer.body));
 }
 
 }  // namespace

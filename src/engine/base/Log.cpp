@@ -36,12 +36,45 @@ spdlog::level::level_enum Severity(LogLevel level) {
   return spdlog::level::critical;
 }
 
+bool IsControl(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return (code < ' ' && byte != '\t') || code == 0x7F;
+}
+
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char byte : text) {
+    switch (byte) {
+      case '\n': escaped += "\\n"; break;
+      case '\r': escaped += "\\r"; break;
+      default:
+        if (IsControl(byte)) {
+          escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+        } else {
+          escaped += byte;
+        }
+    }
+  }
+  return escaped;
+}
+
+bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 }  // namespace
+
+std::string Excerpt(std::string_view text, std::size_t most) {
+  if (text.size() <= most) return std::string(text);
+  std::size_t cut = most;
+  while (cut > 0 && IsContinuationByte(text[cut])) --cut;
+  return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+}
 
 void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args) {
   fmt::memory_buffer buffer;
   fmt::vformat_to(fmt::appender(buffer), format, args);
-  const std::string_view text(buffer.data(), buffer.size());
+  std::string_view text(buffer.data(), buffer.size());
+  std::string escaped;
+  if (std::any_of(text.begin(), text.end(), IsControl)) text = escaped = Escaped(text);
 
   LogState& state = State();
   if (level == LogLevel::Fault) {

@@ -11,6 +11,8 @@ namespace engine {
 /// A fault is a defect in code or content that the frame survives. Whole-game tests fail on any.
 enum class LogLevel { Info, Warning, Error, Fault };
 
+/// Each message is one line: control characters in it, line breaks among them, are written as escapes, so that a
+/// value from outside cannot make a line of its own.
 void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args);
 
 template <class... Args>
@@ -32,6 +34,13 @@ template <class... Args>
 void Fault(fmt::format_string<Args...> format, Args&&... args) {
   WriteLog(LogLevel::Fault, format, fmt::make_format_args(args...));
 }
+
+/// Enough of an answer from the network to tell what it was.
+constexpr std::size_t kExcerptBytes = 200;
+
+/// The start of a text that came from outside, cut at a character and followed by its length when it is longer
+/// than `most` bytes: a line of the log should say what arrived, not hold all of it.
+std::string Excerpt(std::string_view text, std::size_t most = kExcerptBytes);
 
 /// Sends the log to a file (unless the path is empty) and, when verbose, to the terminal, and forgets earlier faults.
 void OpenLog(const std::string& file, bool verbose);

@@ -32,6 +32,22 @@ TEST_F(HostTest, SettingsComeFromTheHomeUnlessAFileIsNamed) {
   EXPECT_FALSE(Service<Settings>().tuning);
 }
 
+TEST_F(HostTest, AValueWithLineBreaksKeepsToItsOwnLineOfTheLog) {
+  const std::string forged = "\r\n09:00:00.000 error    forged\x1b[2J";
+  OpenInBrowser("https://shop/" + forged);
+  Service<AssetStore>().SetRoot(home / forged);
+  Fault("{}", forged);
+  expectedFaults = 1;
+
+  std::istringstream file(home.Read("skyshove.log"));
+  int escaped = 0;
+  for (std::string line; std::getline(file, line);) {
+    EXPECT_THAT(line, testing::Not(testing::StartsWith("09:00:00.000"))) << "a line of its own";
+    if (line.find(R"(\r\n09:00:00.000 error    forged\x1b[2J)") != std::string::npos) ++escaped;
+  }
+  EXPECT_EQ(escaped, 3);
+}
+
 TEST_F(HostTest, TheBrowserIsOnlySentToWebAddresses) {
   for (const char* url : {"", "file:///bin/sh", "--help", "https://shop/?v=3"}) OpenInBrowser(url);
   EXPECT_EQ(log.Count("browser: "), 1);
