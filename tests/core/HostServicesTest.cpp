@@ -121,8 +121,20 @@ TEST_F(HostServices, TheAdvertSwitchIsOnOnlyForAOne) {
     AwaitAnswers();
     EXPECT_EQ(ConfigManager::Instance().CanIUse(), logged == "isOpen:True");
     EXPECT_EQ(log.Count(logged), 1);
-    EXPECT_THAT(server.Requests(), ElementsAre("/events/selectinfo?appid=app"));
+    EXPECT_THAT(server.Requests(), ElementsAre("/events/selectinfo?appid=%61%70%70"));
   }
+}
+
+TEST_F(HostServices, TheAdvertSwitchSendsTheAppIdAsOneEncodedValue) {
+  const LoopbackServer server("{}");
+  Connect(server.Host());
+  ConfigManager::Instance().Init("a&evil=1 #");
+  AwaitAnswers();
+  ASSERT_EQ(server.Requests().size(), 1U);
+  const std::string request = server.Requests()[0];
+  constexpr std::string_view kPath = "/events/selectinfo?appid=";
+  ASSERT_TRUE(request.starts_with(kPath)) << request;
+  EXPECT_EQ(Decode(request.substr(kPath.size())), "a&evil=1 #");
 }
 
 TEST_F(HostServices, AnAnswerIsLoggedInShort) {

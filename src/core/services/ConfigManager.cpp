@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Basics.h"
+#include "core/services/URL.h"
 #include "engine/host/Http.h"
 #include "engine/host/Settings.h"
 
@@ -26,7 +27,7 @@ void ConfigManager::Init(std::string_view appid) {
   isOpen = false;
   const std::string& host = Service<engine::Settings>().advertHost;
   if (host.empty()) return;
-  const std::string url = fmt::format("{}/events/selectinfo?appid={}", host, appid);
+  const std::string url = fmt::format("{}/events/selectinfo?appid={}", host, URL::encodeURI(appid));
   Service<engine::Http>().Get(url, kTimeoutSeconds, {this, &ConfigManager::ReadAnswer});
 }
 
