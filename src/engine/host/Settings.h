@@ -12,7 +12,8 @@ class Fields;
 
 /// What the settings file says (see docs/host.md). An empty address sends and opens nothing. A service.
 struct Settings {
-  /// Throws a `FatalError` that names the file when it is missing or malformed, or has an unknown key.
+  /// Throws a `FatalError` that names the file when it is missing or malformed, or has an unknown key or a text that
+  /// holds a NUL.
   void Load(const std::string& file);
   void DeclareFields(Fields& fields);
 

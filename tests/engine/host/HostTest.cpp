@@ -32,6 +32,14 @@ TEST_F(HostTest, SettingsComeFromTheHomeUnlessAFileIsNamed) {
   EXPECT_FALSE(Service<Settings>().tuning);
 }
 
+TEST_F(HostTest, ASettingsTextThatHoldsANulIsRefusedByName) {
+  for (const char* key : {"appId", "analyticsHost", "advertHost", "exchangeUrl", "remoteAssetRoot", "videoAdId"}) {
+    const std::string file = home.Write("nul.json", fmt::format(R"({{"{}": "http://a\u0000.b"}})", key));
+    EXPECT_THAT([&] { Settings().Load(file); },
+                ThrowsMessage<FatalError>(HasSubstr(fmt::format("nul.json: {}: a text may not hold a NUL", key))));
+  }
+}
+
 TEST_F(HostTest, AValueWithLineBreaksKeepsToItsOwnLineOfTheLog) {
   const std::string forged = "\r\n09:00:00.000 error    forged\x1b[2J";
   OpenInBrowser("https://shop/" + forged);
