@@ -1,5 +1,8 @@
 #include "core/DebugTool.h"
 
+#include <cmath>
+
+#include "core/TextParsing.h"
 #include "engine/content/Assets.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/ComponentClass.h"
@@ -9,6 +12,15 @@ namespace game {
 namespace {
 
 const engine::ComponentClass<DebugTool> kClass("DebugTool");
+
+/// A turn rate that is infinite or not a number leaves the figure nowhere. Other texts that are no number count as 0.
+void AddTurnText(Fields& fields, std::string_view name, std::string& field) {
+  const std::optional<engine::Content> value = fields.Take(name);
+  if (!value) return;
+  engine::Read(*value, field);
+  const std::optional<double> number = ParseNumber<double>(field);
+  if (number && !std::isfinite(*number)) value->Fail("expected a finite number");
+}
 
 }  // namespace
 
@@ -24,9 +36,9 @@ void DebugTool::DeclareFields(Fields& fields) {
   fields.Add("golfFlyCount", golfFlyCount);
   fields.Add("maxEnemyCount", maxEnemyCount);
   fields.Add("fallDownSpeed", fallDownSpeed);
-  fields.Add("turnMin", turnMin);
-  fields.Add("turnMax", turnMax);
-  fields.Add("turnAccelerate", turnAccelerate);
+  AddTurnText(fields, "turnMin", turnMin);
+  AddTurnText(fields, "turnMax", turnMax);
+  AddTurnText(fields, "turnAccelerate", turnAccelerate);
 }
 
 void DebugTool::OnWake() {

@@ -66,6 +66,27 @@ TEST_F(Startup, StopsWithOneLineAndSparesTheSaveWhenItCannotPlay) {
   EXPECT_EQ(StoredSave(), save);
 }
 
+TEST_F(Startup, TuningThatCannotWorkIsRefusedByTheNameOfTheSetting) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"skinId": 0})", "tuning.skinId: the tables have no skin 0"},
+      {R"({"skinId": -1})", "tuning.skinId: the tables have no skin -1"},
+      {R"({"skinId": 999})", "tuning.skinId: the tables have no skin 999"},
+      {R"({"weaponId": 999})", "tuning.weaponId: the tables have no weapon 999"},
+      {R"({"turnMax": "nan"})", "tuning.turnMax: expected a finite number"},
+      {R"({"turnMin": "-inf"})", "tuning.turnMin: expected a finite number"},
+      {R"({"turnAccelerate": "Infinity"})", "tuning.turnAccelerate: expected a finite number"},
+  };
+  for (const auto& [tuning, named] : cases) {
+    Tune(tuning);
+    ExpectStop(named);
+  }
+
+  // Below the first weapon means the first, and a rate that is no number at all counts as 0.
+  Tune(R"({"weaponId": 0, "turnMax": "fast"})");
+  Start();
+  EXPECT_EQ(State().player.weapon, 1);
+}
+
 TEST_F(Startup, HoldingTheSettingsButtonOpensTheDebugPanel) {
   Tune(R"({"IsDebug": true})");
   Start();

@@ -51,6 +51,17 @@ const Row& RequireRow(const TableContainer<Row>& table, int id) {
   return *row;
 }
 
+/// A starting item that the tables lack is the mistake of the settings when they chose it.
+template <class Row>
+void RequireTunedRow(const TableContainer<Row>& table, std::string_view setting, int id) {
+  const std::optional<engine::Content>& tuning = Service<engine::Settings>().tuning;
+  if (!table.GetBean(id) && tuning && tuning->Find(setting)) {
+    throw engine::FatalError(
+        fmt::format("{}: tuning.{}: the tables have no {} {}", tuning->File(), setting, Row::kTableName, id));
+  }
+  RequireRow(table, id);
+}
+
 void LoadTables() {
   const std::optional<std::string> bytes = engine::BuiltIn().ReadFile(kTableFile);
   if (!bytes) throw engine::FatalError(fmt::format("the table file {} is missing", kTableFile));
@@ -58,8 +69,8 @@ void LoadTables() {
   tables.loadAll(*bytes);
 
   const DebugTool& tuning = *DebugTool::Singleton;
-  RequireRow(tables.t_weaponContainer, tuning.StartingWeapon());
-  RequireRow(tables.t_skinContainer, tuning.skinId);
+  RequireTunedRow(tables.t_weaponContainer, "weaponId", tuning.StartingWeapon());
+  RequireTunedRow(tables.t_skinContainer, "skinId", tuning.skinId);
 }
 
 /// The saved level needs ground to stand on, and a strike for the weapon in hand.
