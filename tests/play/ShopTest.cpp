@@ -2,8 +2,13 @@
 
 #include "core/events/EventID.h"
 #include "data/progress/GameData.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/ui/Viewport.h"
 #include "engine/ui/canvas/CanvasRect.h"
 #include "engine/ui/widgets/ListWidget.h"
+#include "gameplay/player/RoleHangPos.h"
 #include "play/GameTest.h"
 #include "screens/hud/VelmoraUI.h"
 #include "screens/shop/ModelCtr.h"
@@ -136,6 +141,72 @@ TEST_F(Shop, LocksSitOnTheirItemsAtEveryWindowSize) {
         EXPECT_NEAR(place.y, 0.78, 0.03);
         EXPECT_TRUE(CanTap(fmt::format("{}/{}", tab, id)));
       }
+    }
+  }
+}
+
+/// Shares of the window, from its bottom left.
+struct Box {
+  Vec2 lowest{1};
+  Vec2 highest{0};
+
+  bool Holds(const Box& other) const {
+    return glm::all(glm::greaterThanEqual(other.lowest, lowest)) &&
+           glm::all(glm::lessThanEqual(other.highest, highest));
+  }
+};
+
+/// A point of a widget, as a share of its size from its top left.
+Vec2 OnScreen(const engine::Widget& widget, Vec2 share) {
+  const engine::Viewport& viewport = engine::Service<engine::Viewport>();
+  return viewport.StageToScreen(widget.PointToStage(share * widget.Size())) / viewport.WindowSize();
+}
+
+/// Where the weapon in the hero's hand shows, every corner of it.
+Box ReachOfWeapon(const engine::Camera& camera, Node& stage) {
+  Box reach;
+  const Vec2 window = engine::TheScreen().Size();
+  for (engine::Drawable* part : RoleHangPos::FindWeaponPos(&stage)->GetAllInChildren<engine::Drawable>()) {
+    for (const Vec3& corner : part->GetMesh()->Solid().positions) {
+      const Vec2 seen = Vec2(camera.WorldToScreen(part->node().PointToWorld(corner))) / window;
+      reach = {glm::min(reach.lowest, seen), glm::max(reach.highest, seen)};
+    }
+  }
+  return reach;
+}
+
+TEST_F(Shop, EveryWeaponStaysClearOfThePreviewsEdgesAsTheHeroTurns) {
+  constexpr float kMargin = 0.06F;  // Of the window's shorter side.
+  constexpr int kTurnSteps = 40;    // A drag across turns the hero by a tenth of a right angle a frame.
+  Enter({});
+  const ModelCtr& stage = *ModelCtr::Singleton;
+  const auto& camera = stage.node().At("Camera").Require<engine::Camera>();
+  Node& turntable = stage.node().At("turntable");
+  for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2340}, {1280, 720}}) {
+    driver->Resize(width, height);
+    driver->Wait(0.1F);
+    // Across the window, and between the shop's top bar and its tabs.
+    const Vec2 margin = kMargin * static_cast<float>(std::min(width, height)) / Vec2(width, height);
+    const Box frame{Vec2(0, OnScreen(InShop("weaponBtn"), {0, 0}).y) + margin,
+                    Vec2(1, OnScreen(InShop("closeBtn"), {0, 1}).y) - margin};
+    for (int id = 1; id <= Shelf(Shelf::Weapons).Count(); ++id) {
+      TapWhenShown(fmt::format("itemList/{}", id - 1));
+      const auto expectInFrame = [&](int turns) {
+        const Box reach = ReachOfWeapon(camera, turntable);
+        EXPECT_TRUE(frame.Holds(reach)) << fmt::format(
+            "weapon {} at {}x{}, turned {} times, spans ({:.3f}, {:.3f}) to ({:.3f}, {:.3f})", id, width, height, turns,
+            reach.lowest.x, reach.lowest.y, reach.highest.x, reach.highest.y);
+        return frame.Holds(reach);
+      };
+      if (!expectInFrame(0)) return;
+      const Vec2 start{width * 0.5F, height * 0.45F};
+      driver->Down(start);
+      driver->Move(start + Vec2(40, 0));
+      for (int turns = 1; turns <= kTurnSteps; ++turns) {
+        driver->Move(start + Vec2(40 + turns, 0));
+        if (!expectInFrame(turns)) return;
+      }
+      driver->Up();
     }
   }
 }
