@@ -2,8 +2,13 @@
 
 #include "core/Tools.h"
 #include "data/progress/GameData.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Viewport.h"
 #include "engine/ui/canvas/CanvasImage.h"
+#include "gameplay/enemies/Enemy.h"
+#include "gameplay/enemies/EnemyGenerator.h"
 #include "gameplay/level/PushGameCtr.h"
 #include "gameplay/pickups/BuffConfig.h"
 #include "gameplay/pickups/DataComponent.h"
@@ -278,6 +283,44 @@ TEST_F(HudTest, HoldingTheSettingsButtonOpensTheDebugPanelOnlyForTesters) {
     TapWhenShown("SettingWindow/closeBtn");
     driver->Wait(0.5F);
     EXPECT_EQ(State().FindControl("okBtn") != nullptr, isDebug);
+    Kill();
+  }
+}
+
+TEST_F(HudTest, AWideWindowShowsTheLogoBesideTheLevelAndNotOverItsFarEnd) {
+  const auto screenBox = [](const Widget& widget) {
+    const engine::Viewport& viewport = engine::Service<engine::Viewport>();
+    const Vec2 corner = viewport.StageToScreen(widget.PointToStage({0, 0}));
+    const Vec2 opposite = viewport.StageToScreen(widget.PointToStage(widget.Size()));
+    return std::pair{glm::min(corner, opposite), glm::max(corner, opposite)};
+  };
+  const auto isIn = [](Vec2 point, const std::pair<Vec2, Vec2>& box) {
+    return glm::all(glm::greaterThanEqual(point, box.first)) && glm::all(glm::lessThanEqual(point, box.second));
+  };
+  for (const int level : {1, 3, 5}) {
+    StartAt(level);
+    const Widget& logo = Hud().main.root->At("logo");
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}, {2340, 1080}}) {
+      SCOPED_TRACE(fmt::format("level {} at {}x{}", level, width, height));
+      driver->Resize(width, height);
+      driver->Wait(0.1F);
+      const auto box = screenBox(logo);
+      EXPECT_TRUE(isIn(box.first, {Vec2(0), Vec2(width, height)}) && isIn(box.second, {Vec2(0), Vec2(width, height)}));
+      for (const GameState::Control& control : State().controls) {
+        EXPECT_FALSE(isIn(engine::TheScreen().Flip(control.point), box)) << control.path;
+      }
+      const engine::Camera& camera = *engine::Camera::Main();
+      int hidden = 0;
+      for (const Ref<Enemy>& enemy : EnemyGenerator::Singleton().Enemies(PushGameCtr::Singleton().curLevelIndex)) {
+        const Vec3 feet = enemy->node().Position();
+        hidden += isIn(Vec2(camera.WorldToScreen(feet)), box) || isIn(Vec2(camera.WorldToScreen(feet + kUp)), box);
+      }
+      EXPECT_EQ(hidden, 0) << "enemies under the logo";
+    }
+    driver->Resize(540, 960);
+    driver->Wait(0.1F);
+    EXPECT_NEAR(CentreOf(logo).x, engine::Service<engine::Viewport>().Size().x / 2, 0.5)
+        << "A tall window keeps it over the page";
     Kill();
   }
 }

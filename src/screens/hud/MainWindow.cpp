@@ -7,6 +7,7 @@
 #include "data/levels/LevelConfig.h"
 #include "data/progress/GameData.h"
 #include "data/tables/TableRows.h"
+#include "engine/ui/Viewport.h"
 #include "gameplay/level/PushGameCtr.h"
 #include "gameplay/player/Player.h"
 #include "minigames/roulette/FruitWindow.h"
@@ -26,6 +27,7 @@ constexpr float kComboSeconds = 5;
 constexpr int kLastLevelWithoutRoulette = 10;
 constexpr int kLevelsBehindInStrip = 2;
 constexpr Rubber kCoinBounce{.min = 0.9F, .max = 1.15F};
+constexpr float kLogoClearance = 24;  ///< Design units between the logo and what stands beside it.
 
 // Pages of a level button's "status".
 constexpr int kLevelAhead = 0;
@@ -58,6 +60,20 @@ void MainWindow::OnInit() {
   uis.joystick.root->SetVisible(false);
   Player::SetUIJoyStick(uis.joystick);
   RefreshGreenCoin();
+  engine::Service<engine::Viewport>().onResize.Add({this, &MainWindow::PlaceLogo});
+  PlaceLogo();
+}
+
+// Over the page the logo hangs above the far end of the level, where the enemies wait. A window wide enough to leave
+// room for it at the side, between the settings button and the page, shows it there instead.
+void MainWindow::PlaceLogo() const {
+  engine::Widget& logo = uis.main.root->At("logo");
+  const engine::Widget& settings = *uis.main.settingBtn;
+  const float width = uis.main.root->Size().x;
+  const float from = settings.Position().x + settings.Size().x + kLogoClearance;
+  const float to = (width - engine::kDesignSize.x) / 2 - kLogoClearance;
+  const float centre = to - from >= logo.Size().x ? (from + to) / 2 : width / 2;
+  logo.SetPosition({centre - logo.Size().x / 2, logo.Position().y});
 }
 
 void MainWindow::InitButtons() {

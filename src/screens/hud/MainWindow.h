@@ -41,6 +41,7 @@ class MainWindow final : public BaseWindow {
 
   void InitButtons();
   void InitDebugPanel();
+  void PlaceLogo() const;
   void RequestStart();
   void OpenShop();
   void OpenSettings();
