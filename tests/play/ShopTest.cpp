@@ -2,6 +2,7 @@
 
 #include "core/events/EventID.h"
 #include "data/progress/GameData.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/widgets/ListWidget.h"
 #include "gameplay/player/RoleHangPos.h"
 #include "play/GameTest.h"
+#include "resources/pools/InstanceAssetRefHolder.h"
 #include "screens/hud/VelmoraUI.h"
 #include "screens/shop/ModelCtr.h"
 #include "screens/shop/Shelf.h"
@@ -33,6 +35,15 @@ class Shop : public GameTest {
 
   void TapAll(std::initializer_list<const char*> controls) {
     for (const char* control : controls) TapWhenShown(control);
+  }
+
+  /// The figure on the preview's stage, and what it does: "Models/role/skin_2 idle".
+  static std::string OnShow() {
+    Node& turntable = ModelCtr::Singleton->node().At("turntable");
+    const auto* figure = turntable.GetInChildren<InstanceAssetRefHolder>();
+    if (!figure) return "nothing";
+    const auto* clips = figure->node().GetInChildren<engine::ClipPlayer>();
+    return fmt::format("{} {}", figure->assetName, clips && clips->Playing() ? clips->Playing()->Name() : "still");
   }
 };
 
@@ -96,6 +107,33 @@ TEST_F(Shop, AWeaponOnTrialOutlastsAVisitUnlessAnotherIsChosen) {
     EXPECT_EQ(State().battle, "Running");
     EXPECT_EQ(State().player.weapon, choosesAnother ? 3 : 2);
     EXPECT_EQ(GameData::Singleton().isWeaponTrying, !choosesAnother);
+    Kill();
+  }
+}
+
+TEST_F(Shop, AVideoUnlockShowsWhatItUnlockedAndLeavesNoPriceForAnother) {
+  struct Case {
+    const char* tab;
+    const char* priced;  ///< A lock that brings up a price, with its item on show.
+    const char* video;
+    std::string shown;
+  };
+  for (const Case& each : {Case{"skinBtn", "skin/3", "skin/2", "Models/role/skin_2 idle"},
+                           Case{"skinBtn", "skin/5", "skin/4", "Models/role/skin_4 idle"},
+                           Case{"motionBtn", "motion/2", "motion/5", "Models/role/skin_1 dance_5"}}) {
+    SCOPED_TRACE(each.video);
+    Enter({.coins = 100'000});
+    TapAll({each.tab, each.priced});
+    ASSERT_TRUE(CanTap("GoldGetBtn"));
+    TapAll({each.video});
+    EXPECT_EQ(OnShow(), each.shown);
+    EXPECT_FALSE(CanTap(each.video));
+    EXPECT_FALSE(CanTap("GoldGetBtn")) << "It would buy another item than the one on show";
+    EXPECT_EQ(GameData::Singleton().GetValue(EventID::DataCurSkinId), 1);
+    EXPECT_EQ(GameData::Singleton().GetValue(EventID::DataCurMotionId), 1);
+
+    TapAll({each.priced});
+    EXPECT_TRUE(CanTap("GoldGetBtn")) << "The other item is still for sale";
     Kill();
   }
 }

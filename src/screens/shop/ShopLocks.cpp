@@ -34,6 +34,7 @@ void ShopLocks::ClickGoldInit(int itemID) {
 }
 
 void ShopLocks::VideoClick(int itemID) {
+  ShowOnStage(itemID);
   if (GoldGetBtn) {
     CloseGoldBtn();
     LogInfo("先关闭了金币按钮");
@@ -45,8 +46,7 @@ void ShopLocks::VideoClick(int itemID) {
 }
 
 void ShopLocks::ButtonSetting(int itemID) {
-  // The price stands under the preview, so that has to show what it buys.
-  uis.itemList->onClickItem.Emit(itemID - 1);
+  ShowOnStage(itemID);
 
   GoldGetBtn->SetActive(true);
   ShowNumber(*GoldGetBtn, "GoldValue", PriceOf(itemID));
@@ -63,6 +63,9 @@ void ShopLocks::GoldGetBtnClick(int itemID) {
   RefreshGold();
   RemoveLock(itemID);
 }
+
+// A lock sells what stands on the preview, for coins or for a video, so a tap on it puts its item there first.
+void ShopLocks::ShowOnStage(int itemID) const { uis.itemList->onClickItem.Emit(itemID - 1); }
 
 void ShopLocks::RefreshGold() const { uis.goldBtn->SetText(std::to_string(GameData::Singleton().Gold())); }
 

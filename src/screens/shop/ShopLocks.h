@@ -25,6 +25,7 @@ class ShopLocks : public Component {
   void VideoClick(int itemID);
   void ButtonSetting(int itemID);
   void GoldGetBtnClick(int itemID);
+  void ShowOnStage(int itemID) const;
   void RefreshGold() const;
   void RemoveLock(int itemID) const;
 
