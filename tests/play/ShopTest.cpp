@@ -3,6 +3,7 @@
 #include "core/events/EventID.h"
 #include "data/progress/GameData.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/Audio.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -74,6 +75,40 @@ TEST_F(Shop, SellsOnlyForTheFullPriceAndWhatIsWornOutlastsARestart) {
     EXPECT_EQ(State().battle, "Running");
     Restart();
   }
+}
+
+TEST_F(Shop, APurchaseRefusedForWantOfCoinsShakesThePriceWithASound) {
+  Enter({.coins = 167});
+  TapAll({"skinBtn", "skin/3"});
+  const Node& price = VelmoraUI::instance->node().At("ShopPanel/skin/GoldGetBtn");
+  const auto& clips = price.Require<engine::ClipPlayer>();
+  const engine::Widget& counter = InShop("goldBtn/title");
+  driver->Wait(1);
+  const Vec3 rest = price.LocalPosition();
+  for (int tap = 0; tap < 2; ++tap) {
+    TapWhenShown("GoldGetBtn");
+    EXPECT_TRUE(engine::Service<engine::Audio>().IsPlaying("Audio/refuse"));
+    float widest = 0;
+    float smallest = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+      driver->RunFrame();
+      widest = std::max(widest, std::abs(price.LocalPosition().x - rest.x));
+      smallest = std::min(smallest, counter.Scale().x);
+    }
+    EXPECT_GT(widest, 10);
+    EXPECT_LT(smallest, 0.95);
+    driver->Wait(0.3F);
+    EXPECT_NEAR(price.LocalPosition().x, rest.x, 0.01);
+    EXPECT_TRUE(clips.IsPlaying("breathe")) << "and then it invites a tap again";
+  }
+  EXPECT_EQ(State().coins, 167);
+  EXPECT_FALSE(GameData::Singleton().IsUnlockSkin(3));
+  EXPECT_EQ(InShop("goldBtn").Text(), "167");
+
+  GameData::Singleton().AddGold(600);
+  TapWhenShown("GoldGetBtn");
+  EXPECT_TRUE(GameData::Singleton().IsUnlockSkin(3));
+  EXPECT_FALSE(engine::Service<engine::Audio>().IsPlaying("Audio/refuse"));
 }
 
 TEST_F(Shop, NeitherUnlockingNorLookingEquips) {

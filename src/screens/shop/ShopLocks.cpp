@@ -2,7 +2,10 @@
 
 #include "core/services/Velmora.h"
 #include "data/progress/GameData.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/audio/Audio.h"
 #include "screens/CanvasChildren.h"
+#include "ui/UIAnimTool.h"
 
 namespace game {
 namespace {
@@ -10,6 +13,9 @@ namespace {
 constexpr int kFirstLockedId = 2;  ///< Everybody has the first item of each kind.
 constexpr Color kAffordable = engine::kWhite;
 constexpr Color kTooDear{1, 0.45F, 0.45F, 1};
+constexpr std::string_view kRefusedClip = "refuse";
+constexpr std::string_view kRefusedSound = "Audio/refuse";
+constexpr Rubber kCounterFlinch{.min = 0.9F, .max = 1.15F};
 
 }  // namespace
 
@@ -58,10 +64,22 @@ void ShopLocks::ButtonSetting(int itemID) {
 void ShopLocks::GoldGetBtnClick(int itemID) {
   if (!shelf.Buy(itemID)) {
     LogInfo("金币不足,目前金币为{}需要金币为{}", GameData::Singleton().Gold(), PriceOf(itemID));
-    return;
+    return Refuse();
   }
   RefreshGold();
   RemoveLock(itemID);
+}
+
+// The price shakes its head and the counter flinches, so that a player who is short of coins sees why nothing happened.
+void ShopLocks::Refuse() {
+  Service<engine::Audio>().Play(kRefusedSound);
+  UIAnimTool::DoRubberAnim(uis.goldBtn->At("title"), kCounterFlinch);
+  auto& clips = GoldGetBtn->Require<engine::ClipPlayer>();
+  clips.Play(kRefusedClip);
+  PanelTween().Disarm(backToRest);
+  backToRest = PanelTween().Delay(*this, clips.Playing()->Length(), [this] {
+    if (GoldGetBtn->IsActive()) GoldGetBtn->Require<engine::ClipPlayer>().Play();
+  });
 }
 
 // A lock sells what stands on the preview, for coins or for a video, so a tap on it puts its item there first.

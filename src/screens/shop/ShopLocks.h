@@ -25,6 +25,7 @@ class ShopLocks : public Component {
   void VideoClick(int itemID);
   void ButtonSetting(int itemID);
   void GoldGetBtnClick(int itemID);
+  void Refuse();
   void ShowOnStage(int itemID) const;
   void RefreshGold() const;
   void RemoveLock(int itemID) const;
@@ -33,7 +34,8 @@ class ShopLocks : public Component {
   int PriceOf(int itemID) const { return shelf.Find(itemID).value_or(Shelf::Item{}).price; }
 
   Shelf shelf;
-  Ref<Node> GoldGetBtn;  ///< The weapons have none.
+  Ref<Node> GoldGetBtn;           ///< The weapons have none.
+  TweenId backToRest = kNoTween;  ///< Lets the price button breathe again once it has shaken.
 };
 
 struct ShopWeapon final : ShopLocks {
