@@ -120,6 +120,7 @@ void Application::RunFrame(float seconds) {
   ClipPlayer::AdvanceAll(time.Delta());
   ParticleEmitter::AdvanceAll(time.Delta());
   scene.RunLateFrame();
+  Service<Ui>().Watch(time.UnscaledDelta());
   Service<Physics2D>().RunFrame();
   Service<Audio>().RunFrame(seconds);
 

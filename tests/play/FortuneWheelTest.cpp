@@ -29,7 +29,7 @@ class FortuneWheel : public GameTest {
 
   void Reopen() {
     TapWhenShown("spinButton");
-    driver->Wait(0.6F);
+    ASSERT_TRUE(driver->WaitUntil([] { return State().FindControl("FortuneWheel/closeBtn"); }, 2));
   }
 
   static FortuneWheelManager& Wheel() { return *FortuneWheelManager::ins; }

@@ -43,7 +43,7 @@ class Screens : public GameTest {
   }
 
   void StartPlay() {
-    if (CanTap("NoTryBtn")) TapWhenShown("NoTryBtn");
+    if (OnCanvas("TrialPopup/popup").IsActive()) TapWhenShown("NoTryBtn");
     driver->Wait(1.2F);
     TapWhenShown("touchBeginLoader");
     driver->Wait(0.2F);
@@ -73,19 +73,22 @@ class Screens : public GameTest {
     ASSERT_TRUE(isLost);
   }
 
-  /// Taps the chest in that place, whatever its state.
-  void TapChest(int index) {
+  /// Where the chests that a touch reaches stand, row by row.
+  static std::vector<Vec2> ChestPoints() {
     std::vector<Vec2> points;
     for (const GameState::Control& control : State().controls) {
       if (control.path.find("items_parent") != std::string::npos) points.push_back(control.point);
     }
     std::ranges::sort(points, {}, [](const Vec2& point) { return std::pair(std::round(point.y / 20), point.x); });
-    driver->Tap(points.at(index));
+    return points;
   }
+
+  /// Taps the chest in that place, whatever its state.
+  void TapChest(int index) { driver->Tap(ChestPoints().at(index)); }
 
   /// Returns how many there were.
   int UseAllKeys() {
-    driver->Wait(0.6F);
+    EXPECT_TRUE(driver->WaitUntil([] { return ChestPoints().size() == 9; }, 3));
     int keys = 0;
     while (Chest(8).Name() == "noad") TapChest(keys++);
     return keys;
@@ -229,7 +232,7 @@ TEST_F(Screens, AnEarnedWeaponIsOfferedHoweverEarlyThePlayerLeaves) {
     SCOPED_TRACE(fmt::format("{}, old mode {}", answer, isOldMode));
     StartAt({.level = 6}, isOldMode);
     WinAtOnce();
-    driver->Tap("NextTimeBtn");
+    TapWhenShown("NextTimeBtn");
     PassThroughChestRoom();
     TapWhenShown(answer);
     EXPECT_EQ(State().Shows("FruitWindow"), !isOldMode);
@@ -306,10 +309,32 @@ TEST_F(Screens, AQuickSecondTapLeavesNoBattleRunningBehindAScreen) {
   ExpectNoTouchStartsPlay();
 
   TapWhenShown("slotScroll/closeBtn");
+  ASSERT_TRUE(driver->WaitUntil([] { return CanTap("spinButton"); }, 2));
+  const Vec2 spinButton = State().FindControl("spinButton")->point;
   TapWhenShown("touchBeginLoader");
   ASSERT_TRUE(driver->WaitUntil([] { return State().battle == "Running"; }, 1));
-  driver->Tap("spinButton");
+  driver->Tap(spinButton);
   EXPECT_FALSE(OnCanvas("WheelPanel").IsActive());
+}
+
+TEST_F(Screens, TheTrialOfferTakesNoTapBeforeThePlayerCanHaveSeenIt) {
+  StartAt({.level = 8});
+  ASSERT_TRUE(driver->WaitUntil([] { return CanTap("popup/TryBtn"); }, 2));
+  const Vec2 accept = State().FindControl("popup/TryBtn")->point;  // Where the start tap lands.
+  for (const float seconds : {0.0F, 0.1F, 0.2F, 0.3F, 0.4F, 0.5F, 0.6F, 0.7F, 0.8F, 0.9F, 1.0F}) {
+    SCOPED_TRACE(fmt::format("a tap {} s after the level shows", seconds));
+    Restart();
+    driver->Wait(seconds);
+    driver->Tap(accept);
+    EXPECT_FALSE(GameData::Singleton().isWeaponTrying);
+    EXPECT_EQ(State().player.weapon, 1);
+    TapWhenShown("popup/NoTryBtn");
+    driver->Wait(0.2F);
+    TapWhenShown("touchBeginLoader");
+    driver->Wait(0.2F);
+    EXPECT_EQ(State().battle, "Running");
+    EXPECT_EQ(State().player.weapon, 1);
+  }
 }
 
 TEST_F(Screens, KeysComeInARoundOfFourVisits) {

@@ -42,7 +42,7 @@ std::optional<Vec2> Probe(const Affine& toStage, const Area& area, const Test& r
 
 void ListCanvasControl(const Node& node, std::vector<ReachableControl>& controls) {
   const auto* button = node.Get<CanvasButton>();
-  if (!button || !button->IsRunning() || !button->IsInteractable()) return;
+  if (!button || !button->IsRunning() || !button->IsInteractable() || !button->IsSettled()) return;
   const auto reaches = [&node](Vec2 point) { return CanvasNodeAt(point) == &node; };
   if (const auto point = Probe(CanvasRect::ToStage(node), CanvasRect::AreaOf(node), reaches)) {
     controls.push_back({node.Path(), *point});

@@ -10,6 +10,10 @@ namespace engine {
 Ui::Ui() = default;
 Ui::~Ui() = default;
 
+void Ui::Watch(float seconds) {
+  if (Canvas* canvas = Canvas::Current()) canvas->Watch(seconds);
+}
+
 void Ui::Draw() {
   if (!painter) painter = std::make_unique<Painter>();
   const Viewport& viewport = Service<Viewport>();

@@ -15,6 +15,9 @@ class Ui {
   /// Draws the toolkit and, over it, the canvas onto the bound framebuffer, which has the `Viewport`'s size.
   void Draw();
 
+  /// At the end of each frame, drawn or not, with the seconds it took: keeps track of what the player can have seen.
+  void Watch(float seconds);
+
  private:
   std::unique_ptr<Painter> painter;
 };

@@ -1,5 +1,8 @@
 #include "engine/ui/canvas/Canvas.h"
 
+#include <algorithm>
+
+#include "engine/base/GameClock.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/ui/Viewport.h"
 #include "engine/ui/canvas/CanvasButton.h"
@@ -7,6 +10,7 @@
 #include "engine/ui/canvas/CanvasModel.h"
 #include "engine/ui/canvas/CanvasRect.h"
 #include "engine/ui/canvas/CanvasText.h"
+#include "engine/ui/canvas/Popup.h"
 #include "engine/ui/canvas/TouchBlocker.h"
 #include "engine/ui/draw/Painter.h"
 
@@ -17,6 +21,7 @@ const ComponentClass<Canvas> kClass("Canvas");
 const ComponentClass<CanvasImage> kImageClass("CanvasImage");
 const ComponentClass<CanvasText> kTextClass("CanvasText");
 const ComponentClass<TouchBlocker> kBlockerClass("TouchBlocker");
+const ComponentClass<Popup> kPopupClass("Popup");
 
 struct LatestCanvas {
   Ref<Canvas> canvas;
@@ -53,6 +58,36 @@ void DrawNode(Painter& painter, Pen stage, Node& node) {
   }
 }
 
+void WatchNode(Node& node, float alpha, std::int64_t frame, float seconds, std::vector<CanvasButton*>& buttons) {
+  if (const auto* rect = node.Get<CanvasRect>()) alpha *= rect->Alpha();
+  if (auto* button = Running<CanvasButton>(node)) {
+    button->Sight().Watch(frame, alpha, CanvasRect::ToStage(node).origin, seconds);
+    buttons.push_back(button);
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (node.Child(i).IsActive()) WatchNode(node.Child(i), alpha, frame, seconds, buttons);
+  }
+}
+
+/// A popup's buttons wait for the last of them to arrive. One that is greyed out takes no touch anyway.
+void WatchPopup(Popup& popup, float alpha, std::int64_t frame, float seconds) {
+  std::vector<CanvasButton*> buttons;
+  WatchNode(popup.node(), alpha, frame, seconds, buttons);
+  const bool isSettled = std::ranges::all_of(buttons, [frame](const CanvasButton* button) {
+    return !button->IsInteractable() || button->Sight().IsSettled(frame);
+  });
+  if (isSettled) popup.MarkSettled();
+}
+
+/// Only what lies in a popup is watched; the rest of the canvas takes touches as soon as it shows.
+void FindPopups(Node& node, float alpha, std::int64_t frame, float seconds) {
+  if (auto* popup = Running<Popup>(node)) return WatchPopup(*popup, alpha, frame, seconds);
+  if (const auto* rect = node.Get<CanvasRect>()) alpha *= rect->Alpha();
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (node.Child(i).IsActive()) FindPopups(node.Child(i), alpha, frame, seconds);
+  }
+}
+
 bool Covers(const Node& node, Vec2 point) {
   return CanvasRect::AreaOf(node).Contains(CanvasRect::ToStage(node).Unapply(point));
 }
@@ -69,6 +104,13 @@ Node* Pick(Node& node, Vec2 point) {
 
 }  // namespace
 
+const Popup* Popup::Around(const Node& node) {
+  for (const Node* each = &node; each; each = each->Parent()) {
+    if (const Popup* popup = Running<Popup>(*each)) return popup;
+  }
+  return nullptr;
+}
+
 Canvas* Canvas::Current() {
   Canvas* canvas = Service<LatestCanvas>().canvas.Get();
   return canvas && canvas->IsRunning() ? canvas : nullptr;
@@ -80,6 +122,8 @@ void Canvas::OnWake() {
 }
 
 void Canvas::Draw(Painter& painter, const Pen& pen) const { DrawNode(painter, pen, node()); }
+
+void Canvas::Watch(float seconds) { FindPopups(node(), 1, Time().Frame(), seconds); }
 
 Node* Canvas::NodeAt(Vec2 point) const { return Pick(node(), point); }
 
@@ -97,7 +141,7 @@ bool Canvas::Press(int finger, Vec2 point) {
   Node* target = NodeAt(point);
   if (!target) return false;
   auto* button = Running<CanvasButton>(*target);
-  if (button && !button->IsInteractable()) button = nullptr;
+  if (button && (!button->IsInteractable() || !button->IsSettled())) button = nullptr;
   grips.push_back({finger, point, target, button});
   if (button) button->SetHeld(true);
   return true;

@@ -21,6 +21,9 @@ class Canvas final : public Component {
 
   void Draw(Painter& painter, const Pen& pen) const;
 
+  /// At the end of a frame: notes which buttons the player can see, and for how long (`CanvasButton::IsSettled`).
+  void Watch(float seconds);
+
   /// The topmost node with a button or a blocker at a point of the stage, or null.
   Node* NodeAt(Vec2 point) const;
 

@@ -1,7 +1,9 @@
 #include "engine/ui/canvas/CanvasButton.h"
 
+#include "engine/base/GameClock.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/ClickSound.h"
+#include "engine/ui/canvas/Popup.h"
 
 namespace engine {
 namespace {
@@ -32,6 +34,11 @@ void CanvasButton::SetHeld(bool value) {
   } else {
     PanelTween().Value(*this, kHeldScale, 1.0F, kReboundSeconds, show).SetEase(Ease::OutElastic);
   }
+}
+
+bool CanvasButton::IsSettled() const {
+  const Popup* popup = Popup::Around(node());
+  return !popup || (popup->HasSettled() && sighting.IsSettled(Time().Frame()));
 }
 
 void CanvasButton::Click() const {

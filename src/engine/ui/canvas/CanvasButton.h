@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Sighting.h"
 
 namespace engine {
 
@@ -17,6 +18,12 @@ class CanvasButton final : public Component {
   bool IsInteractable() const { return interactable; }
   void SetInteractable(bool value) { interactable = value; }
 
+  /// Whether it may take a touch: always, unless it lies in a `Popup` that the player cannot have seen yet. Until
+  /// then it swallows touches.
+  bool IsSettled() const;
+  Sighting& Sight() { return sighting; }
+  const Sighting& Sight() const { return sighting; }
+
   void SetHeld(bool value);
   float PressScale() const { return pressScale; }
 
@@ -26,6 +33,7 @@ class CanvasButton final : public Component {
   Signal<> onClick;
 
  private:
+  Sighting sighting;
   std::optional<std::string> sound;
   float pressScale = 1;
   bool interactable = true;
