@@ -108,15 +108,17 @@ TEST_F(FortuneWheel, ThePointerRestsOnThePieceThatPaysInEverySettle) {
 TEST_F(FortuneWheel, ThePreviewFollowsThePointerWhicheverWayTheWheelCreeps) {
   Open({.level = 3});
   bool hasTurnedBack = false;
-  for (const int piece : {2, 5}) {
+  for (const auto& [piece, settle] : {std::pair{2, 2}, {5, 2}, {3, 0}, {6, 1}}) {
     Spin("videoSpinBtn", piece);
-    Wheel().motion.randomChange = 2;
+    Wheel().motion.randomChange = settle;
     for (int frame = 0; Wheel().motion.IsTurning(); ++frame) {
       driver->App().RunFrame(0.05F);
       hasTurnedBack |= Wheel().motion.IsTurningBack();
       const float offMiddle = std::remainder(Wheel().motion.Wheel().LocalEuler().z, WheelOdds::kPieceAngle);
       if (frame < 20 || std::abs(offMiddle) > 16) continue;  // Near a pin, the pointer is in two pieces.
       ASSERT_EQ(PictureAt("preview/icon"), Wheel().PiecesOfWheel[PieceUnderPointer()].rewardIcon->Path()) << frame;
+      ASSERT_EQ(TextAt("preview/amount"), std::to_string(Amount(PieceUnderPointer())))
+          << frame;  // Coins share an icon.
     }
     Claim("claimBtn");
   }
