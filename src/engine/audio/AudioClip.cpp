@@ -4,6 +4,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -12,6 +13,13 @@
 namespace engine {
 
 namespace {
+
+/// Samples of all channels together: five minutes of stereo at 48 kHz, 58 MB once decoded. The longest sound that ships
+/// is under a minute. A header may claim any length, and one that claims hours would cost gigabytes when it is heard.
+constexpr sf_count_t kMostSamples = sf_count_t{2} * 48'000 * 60 * 5;
+
+/// Samples read at a time; a whole number of frames for mono and stereo alike.
+constexpr std::size_t kSamplesPerRead = 4096;
 
 /// Reads a sound file from memory.
 class Decoder {
@@ -26,11 +34,20 @@ class Decoder {
     if (file) sf_close(file);
   }
 
-  bool IsPlayable() const { return file && info.channels <= 2 && info.samplerate > 0; }
+  bool IsPlayable() const {
+    return file && info.channels > 0 && info.channels <= 2 && info.samplerate > 0 && info.frames >= 0;
+  }
+  bool IsTooLong() const { return info.frames > kMostSamples / info.channels; }
 
+  /// What the file really holds, which may be less than its header says.
   std::vector<short> Samples() {
-    std::vector<short> samples(static_cast<std::size_t>(info.frames * info.channels));
-    sf_read_short(file, samples.data(), std::ssize(samples));
+    std::vector<short> samples;
+    std::array<short, kSamplesPerRead> read{};
+    while (std::ssize(samples) < kMostSamples) {
+      const sf_count_t count = sf_read_short(file, read.data(), std::ssize(read));
+      if (count <= 0) break;
+      samples.insert(samples.end(), read.begin(), read.begin() + count);
+    }
     return samples;
   }
 
@@ -63,6 +80,7 @@ class Decoder {
 AudioClip::AudioClip(std::string_view path, std::string bytes) : path(path), bytes(std::move(bytes)) {
   const Decoder decoder(this->bytes);
   if (!decoder.IsPlayable()) throw ContentError(this->path + ".wav: not a mono or stereo sound");
+  if (decoder.IsTooLong()) throw ContentError(this->path + ".wav: longer than a sound may be");
   length = static_cast<float>(decoder.info.frames) / static_cast<float>(decoder.info.samplerate);
 
   if (const std::optional<Content> details = BuiltIn().ReadContent(this->path + ".clip")) {

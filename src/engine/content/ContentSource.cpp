@@ -1,8 +1,12 @@
 #include "engine/content/ContentSource.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include "engine/content/Content.h"
 
 namespace engine {
 namespace {
@@ -21,6 +25,8 @@ std::optional<std::string> FolderSource::Read(std::string_view path) const {
   std::error_code error;
   const std::uintmax_t size = fs::file_size(file, error);
   if (error) return std::nullopt;
+  if (size > kMostContentBytes)
+    throw ContentError(fmt::format("{}: {} bytes is more than content may hold", path, size));
 
   std::string bytes(size, '\0');
   if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))

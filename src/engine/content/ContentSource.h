@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,13 +9,19 @@
 
 namespace engine {
 
+/// The most bytes that one content file, or one bundle all told, may hold. All the content that ships comes to 30 MB
+/// and its largest file, a piece of music, to 7 MB. A file may say that it is any size, and taking it at its word would
+/// cost gigabytes.
+inline constexpr std::uintmax_t kMostContentBytes = 64 << 20;
+
 /// Where content files come from: a folder, a bundle, memory. Paths use '/' and carry their suffix.
 /// `Read` may be called from a loading thread.
 class ContentSource {
  public:
   virtual ~ContentSource() = default;
 
-  /// The file's bytes, or none when there is no such file.
+  /// The file's bytes, or none when there is no such file. Throws a `ContentError` that names a file of more than
+  /// `kMostContentBytes`.
   virtual std::optional<std::string> Read(std::string_view path) const = 0;
 
   /// The paths of all files below `folder` (which is empty or ends in '/'), sorted.

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <fmt/core.h>
 #include <stb_image.h>
 
 #include <algorithm>
@@ -13,6 +14,10 @@ namespace {
 
 constexpr int kChannels = 4;
 
+/// In texels. The ground that ships is 512 across, and GL ES 3.0 promises 2048 on every device. A header may claim
+/// anything, and one of 16384 across would decode to a gigabyte before the first frame.
+constexpr int kLongestSide = 2048;
+
 const stbi_uc* Bytes(const std::string& file) { return reinterpret_cast<const stbi_uc*>(file.data()); }
 
 }  // namespace
@@ -22,8 +27,13 @@ struct Texture::Uploaded {
 };
 
 Texture::Texture(std::string_view path, std::string bytes) : file(std::move(bytes)) {
-  if (stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), nullptr, nullptr, nullptr) == 0) {
-    throw ContentError(std::string(path) + ": not a picture");
+  int width = 0;
+  int height = 0;
+  if (stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), &width, &height, nullptr) == 0) {
+    throw ContentError(fmt::format("{}{}: not a picture", path, kSuffix));
+  }
+  if (std::max(width, height) > kLongestSide) {
+    throw ContentError(fmt::format("{}{}: {} x {} is larger than a texture may be", path, kSuffix, width, height));
   }
 }
 

@@ -1,4 +1,9 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/audio/AudioSource.h"
+#include "support/Claims.h"
 #include "support/EngineTest.h"
 #include "support/Loudness.h"
 
@@ -83,6 +88,22 @@ TEST_F(AudioTest, AMissingOrDamagedClipIsAFault) {
   Service<Audio>().Play("Audio/torn");
   Service<Audio>().Play("Audio/absent");
   expectedFaults = 2;
+}
+
+std::int64_t ResidentBytes() {
+  std::int64_t pages = 0;
+  std::int64_t resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(AudioTest, ASoundCostsWhatItHoldsAndNotWhatItsHeaderClaims) {
+  // Within what a sound may be, and 56 MB at its word; it holds not a single frame.
+  AddFile("Audio/hollow.wav", FlacClaiming(28'000'000));
+  const std::int64_t before = ResidentBytes();
+  Service<Audio>().Play("Audio/hollow");
+  RunFrames(3);
+  EXPECT_LT(ResidentBytes() - before, std::int64_t{16} << 20);
 }
 
 }  // namespace

@@ -1,14 +1,25 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/draw/Sprite.h"
+#include "support/Claims.h"
 #include "support/EngineTest.h"
 
 namespace engine {
 namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Field;
+using testing::HasSubstr;
 
 class ContentFiles : public EngineTest {
  protected:
@@ -112,6 +123,42 @@ TEST_F(ContentFiles, APathCannotLeaveItsFolder) {
   EXPECT_TRUE(source.Read("own.json"));
   EXPECT_FALSE(source.Read("../secret.json"));
   EXPECT_FALSE(source.Read(secret));
+}
+
+TEST_F(ContentFiles, WhatClaimsMoreThanTheGameCanUseIsRefusedByNameBeforeItIsRead) {
+  // Pictures and sounds come from memory; the content folder only holds the file that is too big to be read at all.
+  BuiltIn().Mount(std::make_shared<FolderSource>(home / "content"));
+  std::filesystem::resize_file(home.Write("content/Props/vast.json", ""), kMostContentBytes + 1);
+
+  using Load = std::function<bool()>;
+  const auto texture = [](const char* path) -> Load { return [path] { return !!BuiltIn().Load<Texture>(path); }; };
+  const auto sprite = [](const char* path) -> Load { return [path] { return !!BuiltIn().Load<Sprite>(path); }; };
+  const auto sound = [](const char* path) -> Load { return [path] { return !!BuiltIn().Load<AudioClip>(path); }; };
+  const struct {
+    std::string file;
+    std::string bytes;
+    Load load;
+    const char* reason;
+  } claims[] = {
+      {"Textures/huge.png", PngClaiming(16384, 16384), texture("Textures/huge"), "larger than a texture may be"},
+      {"Textures/tall.png", PngClaiming(4, 8192), texture("Textures/tall"), "larger than a texture may be"},
+      {"UI/Test/huge.png", PngClaiming(8192, 8192), sprite("UI/Test/huge"), "larger than a sprite may be"},
+      {"Audio/hours.wav", FlacClaiming(std::uint64_t{1} << 27), sound("Audio/hours"), "longer than a sound may be"},
+      {"Audio/ages.wav", FlacClaiming(std::uint64_t{1} << 35), sound("Audio/ages"), "longer than a sound may be"},
+      {"Props/vast.json", "", [] { return !!BuiltIn().Load<Template>("Props/vast"); }, "more than content may hold"},
+  };
+  for (const auto& claim : claims) {
+    if (!claim.bytes.empty()) AddFile(claim.file, claim.bytes);
+    EXPECT_FALSE(claim.load()) << claim.file;
+    EXPECT_THAT(log.lines, Contains(Field(&LogTap::Line::text, AllOf(HasSubstr(claim.file), HasSubstr(claim.reason)))));
+    ++expectedFaults;
+  }
+
+  // What is within reach still loads.
+  AddFile("Textures/wide.png", PngClaiming(2048, 1));
+  AddFile("Audio/long.wav", FlacClaiming(32'000 * 60));
+  EXPECT_TRUE(BuiltIn().Load<Texture>("Textures/wide"));
+  EXPECT_TRUE(BuiltIn().Load<AudioClip>("Audio/long"));
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ Sprite::Sprite(std::string_view path, std::string bytes)
   if (stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr) == 0) {
     throw ContentError(fmt::format("{}{}: not a picture", path, kSuffix));
   }
-  if (std::max(width, height) > kLongestSide) throw ContentError(fmt::format("{}{}: too large", path, kSuffix));
+  if (std::max(width, height) > kLongestSide) {
+    throw ContentError(fmt::format("{}{}: {} x {} is larger than a sprite may be", path, kSuffix, width, height));
+  }
   size = Vec2(width, height) / kTexelsPerUnit;
 }
 
