@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <zip.h>
 
+#include <filesystem>
+
 #include "engine/content/Content.h"
 #include "engine/content/ContentSource.h"
 #include "engine/host/Files.h"
@@ -10,9 +12,6 @@
 namespace engine {
 
 namespace {
-
-/// An entry states its own size, and a damaged one may state anything.
-constexpr zip_uint64_t kLargestEntry = 256 << 20;
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -26,7 +25,7 @@ Archive OpenArchive(std::string_view bytes) {
 std::optional<std::string> Unpack(zip_t& archive, const zip_stat_t& entry) {
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> stream(zip_fopen_index(&archive, entry.index, 0),
                                                                   zip_fclose);
-  if (!stream || entry.size > kLargestEntry) return std::nullopt;
+  if (!stream) return std::nullopt;
   std::string bytes(entry.size, '\0');
   // The checksum is only compared by a read that meets the end.
   char beyond = 0;
@@ -38,15 +37,26 @@ std::optional<std::string> Unpack(zip_t& archive, const zip_stat_t& entry) {
 }  // namespace
 
 std::shared_ptr<const ContentSource> OpenZip(const std::string& file, std::uint64_t offset) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (!error && size > kMostContentBytes) {
+    throw ContentError(fmt::format("{}: {} bytes is more than a bundle may hold", file, size));
+  }
   const std::optional<std::string> bytes = files::Read(file);
   if (!bytes || offset >= bytes->size()) throw ContentError(file + ": no archive to read");
   const Archive archive = OpenArchive(std::string_view(*bytes).substr(offset));
   if (!archive) throw ContentError(file + ": not a zip archive");
 
   auto source = std::make_shared<MemorySource>();
+  std::uintmax_t unpackedBytes = 0;
   zip_stat_t entry;
   for (zip_uint64_t index = 0; zip_stat_index(archive.get(), index, 0, &entry) == 0; ++index) {
     if (std::string_view(entry.name).ends_with('/')) continue;
+    // An entry states its own size, and a damaged one may state anything.
+    if (entry.size > kMostContentBytes - unpackedBytes) {
+      throw ContentError(fmt::format("{}: {} unpacks to more than a bundle may hold", file, entry.name));
+    }
+    unpackedBytes += entry.size;
     std::optional<std::string> unpacked = Unpack(*archive, entry);
     if (!unpacked) throw ContentError(fmt::format("{}: {} is damaged", file, entry.name));
     source->files.emplace(entry.name, std::move(*unpacked));

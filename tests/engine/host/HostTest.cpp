@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <filesystem>
+
+#include "engine/content/ContentSource.h"
 #include "engine/host/AssetStore.h"
 #include "engine/host/Browser.h"
 #include "engine/host/Http.h"
@@ -97,6 +100,30 @@ TEST_F(HostTest, AZipOpensFromAnOffsetAndNamesItsDamage) {
   bytes[bytes.find(text)] ^= 1;
   EXPECT_THAT([&] { OpenZip(home.Write("flipped.zip", bytes)); },
               ThrowsMessage<ContentError>(AllOf(HasSubstr("flipped.zip"), HasSubstr("Props/box.json"))));
+}
+
+TEST_F(HostTest, AZipIsRefusedBeforeItUnpacksMoreThanABundleMayHold) {
+  // Half of what a bundle may hold, so that two are too many; zeros pack down to almost nothing.
+  const std::string half(kMostContentBytes / 2 + 1, '\0');
+  std::string boasting = ZipOf({{"Props/box.json", "{}"}});
+  // The central directory's word on the size is the one that is taken before unpacking.
+  const std::size_t directory = boasting.find("PK\x01\x02");
+  boasting.replace(directory + 24, 4, "\xF0\xFF\xFF\xFF");
+
+  const struct {
+    std::string file;
+    const char* reason;
+  } bundles[] = {
+      {home.Write("twins.zip", ZipOf({{"a.json", half}, {"b.json", half}})), "b.json unpacks to more"},
+      {home.Write("boasting.zip", boasting), "Props/box.json unpacks to more"},
+      {home.Write("vast.zip", ""), "bytes is more than a bundle may hold"},
+  };
+  std::filesystem::resize_file(bundles[2].file, kMostContentBytes + 1);
+  for (const auto& bundle : bundles) {
+    EXPECT_THAT([&] { OpenZip(bundle.file); },
+                ThrowsMessage<ContentError>(AllOf(HasSubstr(bundle.file), HasSubstr(bundle.reason))));
+  }
+  EXPECT_EQ(OpenZip(home.Write("single.zip", ZipOf({{"a.json", half}})))->Read("a.json")->size(), half.size());
 }
 
 class HttpTest : public EngineTest {
