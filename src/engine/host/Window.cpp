@@ -5,6 +5,7 @@
 #include <sched.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "engine/content/Assets.h"
+#include "engine/content/Content.h"
 #include "engine/host/Options.h"
 #include "engine/host/QuietTerminal.h"
 #include "engine/host/Screen.h"
@@ -28,6 +30,11 @@ constexpr int kMouseFinger = 0;
 constexpr int kTitleBarHeight = 60;
 constexpr float kOrdinaryDpi = 96;
 constexpr float kCentimetresPerInch = 2.54F;
+
+constexpr const char* kIconFile = "icon.png";
+/// In pixels. Ours is 128 across and desktops show icons at 256 at most; a header may claim anything, and decoding a
+/// claim of 16384 across would take a gigabyte.
+constexpr int kLongestIconSide = 512;
 
 bool IsDriver(std::string_view name) { return SDL_GetCurrentVideoDriver() == name; }
 
@@ -84,17 +91,25 @@ SDL_Window* CreateWindow(const Options& options) {
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-void SetIcon(SDL_Window& window) {
-  const std::string file = BuiltIn().ReadFile("icon.png").value_or("");
+void SetIcon(SDL_Window& window) try {
+  const std::string file = BuiltIn().ReadFile(kIconFile).value_or("");
+  const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
   int width = 0;
   int height = 0;
-  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()),
-                                          &width, &height, nullptr, STBI_rgb_alpha);
+  if (stbi_info_from_memory(bytes, static_cast<int>(file.size()), &width, &height, nullptr) &&
+      std::max(width, height) > kLongestIconSide) {
+    throw ContentError(fmt::format("{}: {} x {} is larger than an icon may be", kIconFile, width, height));
+  }
+  stbi_uc* pixels =
+      stbi_load_from_memory(bytes, static_cast<int>(file.size()), &width, &height, nullptr, STBI_rgb_alpha);
   if (!pixels) return;
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(&window, icon);
   SDL_FreeSurface(icon);
   stbi_image_free(pixels);
+} catch (const ContentError& error) {
+  // The window does without one.
+  Fault("{}", error.what());
 }
 
 std::optional<Key> ToKey(SDL_Keycode code) {
