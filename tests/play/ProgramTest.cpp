@@ -90,6 +90,24 @@ TEST_F(ProgramTest, ACopyRunsFromAnywhereButNotWithoutItsContent) {
   EXPECT_THAT(driver.Output(), HasSubstr(R"("faults":0)"));
 }
 
+TEST_F(ProgramTest, ATableFileTooLargeToBeContentStopsTheGameInOneLineThatNamesIt) {
+  namespace fs = std::filesystem;
+  const std::string copy = home / "copy/bin/skyshove-driver";
+  const std::string content = home / "copy/share/skyshove";
+  fs::create_directories(fs::path(copy).parent_path());
+  fs::copy(ProgramPath("skyshove-driver"), copy);
+  const fs::path installed = engine::InstalledContentFolder();
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(installed)) {
+    const fs::path place = content / entry.path().lexically_relative(installed);
+    if (entry.is_directory()) fs::create_directories(place);
+    if (entry.is_regular_file()) fs::create_symlink(entry.path(), place);
+  }
+  fs::remove(content + "/Data/data");
+  // Sparse: it takes no room on the disk, and all of it in memory were it read.
+  fs::resize_file(home.Write("copy/share/skyshove/Data/data", ""), std::uintmax_t{8} << 30);
+  ExpectRefusal(Command(copy), "Data/data: 8589934592 bytes is more than content may hold");
+}
+
 TEST_F(ProgramTest, TheDriverAnswersEveryLineAndSavesAtTheEnd) {
   const Words mistakes{"dance", "", "wait", "wait -1", "wait nan", "tap noSuchBtn", "down 1", "shot /no/such.png"};
   Process driver(Command("skyshove-driver", {"--seed", "7", "--size", "270x480"}));

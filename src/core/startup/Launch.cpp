@@ -62,11 +62,17 @@ void RequireTunedRow(const TableContainer<Row>& table, std::string_view setting,
   RequireRow(table, id);
 }
 
-void LoadTables() {
-  const std::optional<std::string> bytes = engine::BuiltIn().ReadFile(kTableFile);
+std::string ReadTableFile() try {
+  std::optional<std::string> bytes = engine::BuiltIn().ReadFile(kTableFile);
   if (!bytes) throw engine::FatalError(fmt::format("the table file {} is missing", kTableFile));
+  return *std::move(bytes);
+} catch (const engine::ContentError& error) {
+  throw engine::FatalError(error.what());
+}
+
+void LoadTables() {
   GameDataManager& tables = GameDataManager::Instance();
-  tables.loadAll(*bytes);
+  tables.loadAll(ReadTableFile());
 
   const DebugTool& tuning = *DebugTool::Singleton;
   RequireTunedRow(tables.t_weaponContainer, "weaponId", tuning.StartingWeapon());
