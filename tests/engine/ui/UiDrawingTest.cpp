@@ -1,6 +1,8 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
+#include "engine/content/ContentSource.h"
 #include "engine/host/Picture.h"
 #include "engine/ui/UiTest.h"
 
@@ -126,6 +128,15 @@ TEST_F(UiDrawing, TextWrapsAndShrinksToItsBoxInEitherScript) {
     EXPECT_LT(Length(inked.Centre()), 6) << each.fields;
     page.Dispose();
   }
+}
+
+TEST_F(UiDrawing, AFontTooLargeToReadIsAFaultAndTheOtherDrawsInItsPlace) {
+  BuiltIn().Mount(std::make_shared<FolderSource>(home / "content"));
+  std::filesystem::resize_file(home.Write("content/Fonts/Latin.otf", ""), kMostContentBytes + 1);
+  Show(R"({"children": [{"fontSize": 60, "text": "H"}]})");
+  EXPECT_GT(Inked().Size().x, 20);
+  EXPECT_EQ(log.Count("Fonts/Latin.otf: 67108865 bytes is more than content may hold"), 1);
+  ++expectedFaults;
 }
 
 }  // namespace

@@ -22,8 +22,13 @@ constexpr float kCjkThickening = 0.035F;
 /// One font. A missing or damaged file is a fault, and has no characters.
 class Typeface::FontFile {
  public:
-  FontFile(FT_Library library, std::string_view file, float thickening)
-      : bytes(BuiltIn().ReadFile(file).value_or("")), thickening(thickening) {
+  FontFile(FT_Library library, std::string_view file, float thickening) : thickening(thickening) {
+    try {
+      bytes = BuiltIn().ReadFile(file).value_or("");
+    } catch (const ContentError& error) {
+      Fault("{}", error.what());
+      return;
+    }
     const auto* data = reinterpret_cast<const FT_Byte*>(bytes.data());
     if (FT_New_Memory_Face(library, data, static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
       Fault("{}: missing, or not a font", file);
