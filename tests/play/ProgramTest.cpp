@@ -9,6 +9,7 @@
 #include "core/TextParsing.h"
 #include "driver/Arena.h"
 #include "engine/host/Options.h"
+#include "support/Claims.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
 
@@ -24,6 +25,8 @@ using Words = std::vector<std::string>;
 
 class ProgramTest : public testing::Test {
  protected:
+  static constexpr std::string_view kCopiedContent = "copy/share/skyshove";
+
   Words Command(const std::string& program, const Words& arguments = {}) const {
     Words words{program.starts_with('/') ? program : ProgramPath(program), "--home", home.Path()};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -36,6 +39,28 @@ class ProgramTest : public testing::Test {
     const std::string errors = process.Errors();
     EXPECT_THAT(errors, HasSubstr(named));
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  }
+
+  /// Copies the program to a folder of the home, beside links to each file of the installed content.
+  std::string LinkedCopy(const std::string& program) const {
+    namespace fs = std::filesystem;
+    const std::string copy = home / ("copy/bin/" + program);
+    fs::create_directories(fs::path(copy).parent_path());
+    fs::copy(ProgramPath(program), copy);
+    const fs::path installed = engine::InstalledContentFolder();
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(installed)) {
+      const fs::path place = fs::path(home / kCopiedContent) / entry.path().lexically_relative(installed);
+      if (entry.is_directory()) fs::create_directories(place);
+      if (entry.is_regular_file()) fs::create_symlink(entry.path(), place);
+    }
+    return copy;
+  }
+
+  /// A file of the copy's content, by its path in the home, free to be written.
+  std::string Unlinked(const std::string& file) const {
+    const std::string path = fmt::format("{}/{}", kCopiedContent, file);
+    std::filesystem::remove(home / path);
+    return path;
   }
 
   bool HasLogged(std::string_view text) const { return home.Read("skyshove.log").find(text) != std::string::npos; }
@@ -91,20 +116,9 @@ TEST_F(ProgramTest, ACopyRunsFromAnywhereButNotWithoutItsContent) {
 }
 
 TEST_F(ProgramTest, ATableFileTooLargeToBeContentStopsTheGameInOneLineThatNamesIt) {
-  namespace fs = std::filesystem;
-  const std::string copy = home / "copy/bin/skyshove-driver";
-  const std::string content = home / "copy/share/skyshove";
-  fs::create_directories(fs::path(copy).parent_path());
-  fs::copy(ProgramPath("skyshove-driver"), copy);
-  const fs::path installed = engine::InstalledContentFolder();
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(installed)) {
-    const fs::path place = content / entry.path().lexically_relative(installed);
-    if (entry.is_directory()) fs::create_directories(place);
-    if (entry.is_regular_file()) fs::create_symlink(entry.path(), place);
-  }
-  fs::remove(content + "/Data/data");
+  const std::string copy = LinkedCopy("skyshove-driver");
   // Sparse: it takes no room on the disk, and all of it in memory were it read.
-  fs::resize_file(home.Write("copy/share/skyshove/Data/data", ""), std::uintmax_t{8} << 30);
+  std::filesystem::resize_file(home.Write(Unlinked("Data/data"), ""), std::uintmax_t{8} << 30);
   ExpectRefusal(Command(copy), "Data/data: 8589934592 bytes is more than content may hold");
 }
 
@@ -139,8 +153,8 @@ class WindowTest : public ProgramTest {
     display = "DISPLAY=:" + std::to_string(std::stoi(server.Output()));
   }
 
-  Process& StartGame() {
-    return game.emplace(Command("skyshove", {"--size", "270x480"}), Words{display, "ALSOFT_DRIVERS=none"});
+  Process& StartGame(const std::string& program = "skyshove") {
+    return game.emplace(Command(program, {"--size", "270x480"}), Words{display, "ALSOFT_DRIVERS=none"});
   }
 
   /// Once it shows.
@@ -172,6 +186,16 @@ TEST_F(WindowTest, QuitsCleanlyOnEitherSignal) {
     EXPECT_TRUE(HasLogged("app exit!"));
     EXPECT_TRUE(HasSaved());
   }
+}
+
+TEST_F(WindowTest, AnIconThatClaimsToBeHugeIsLeftOutWithAFaultThatNamesIt) {
+  const std::string copy = LinkedCopy("skyshove");
+  home.Write(Unlinked("icon.png"), engine::PngClaiming(16384, 16384));
+  StartGame(copy);
+  ASSERT_TRUE(Eventually([this] { return HasLogged("no sound device"); })) << game->Errors();
+  EXPECT_TRUE(HasLogged("icon.png: 16384 x 16384 is larger than an icon may be"));
+  game->Signal(SIGTERM);
+  EXPECT_EQ(game->Wait(), 0);
 }
 
 TEST_F(WindowTest, TakesClicksAfterAResizeAndSavesWhenTheFocusGoes) {
