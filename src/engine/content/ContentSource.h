@@ -20,8 +20,8 @@ class ContentSource {
  public:
   virtual ~ContentSource() = default;
 
-  /// The file's bytes, or none when there is no such file. Throws a `ContentError` that names a file of more than
-  /// `kMostContentBytes`.
+  /// The file's bytes, or none when there is no such file. A file on disk of more than `kMostContentBytes` is not read:
+  /// a `ContentError` names it.
   virtual std::optional<std::string> Read(std::string_view path) const = 0;
 
   /// The paths of all files below `folder` (which is empty or ends in '/'), sorted.
