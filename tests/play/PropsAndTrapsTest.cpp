@@ -262,6 +262,29 @@ TEST_F(PropsAndTraps, ARopeHoldsThePlayerButNotTheEnemiesThatAreShovedAtIt) {
   EXPECT_LT(State().enemies, 3);
 }
 
+// Every bridge has rails along its sides, whatever it is dressed with, and a player who runs at them stays on it.
+TEST_F(PropsAndTraps, EveryBridgeKeepsThePlayerWhoRunsAtItsSides) {
+  for (const int level : {1, 5, 6, 7, 9}) {  // Ropes, a lone zone's end bridge, flags, lanterns and balloons.
+    for (const std::string_view name : {"startBridge", "LevelBridge"}) {
+      for (const float side : {-1.0F, 1.0F}) {
+        SCOPED_TRACE(fmt::format("level {}, {} to the {}", level, name, side < 0 ? "left" : "right"));
+        Fight({.level = level});
+        Node* bridge = Flow().GetLevelObj(level, 0)->Parent()->FindIf(
+            [name](const Node& node) { return node.IsActive() && node.Name() == name; });
+        ASSERT_TRUE(bridge);
+        const Vec3 deck = bridge->At("deck").Position();
+        Place(deck);
+        Drag({side * 100, 0}, 2);
+        driver->Up();
+        driver->Wait(0.5F);
+        EXPECT_FALSE(IsHeroDead());
+        EXPECT_NEAR(Here().y, 0, 0.1);
+        EXPECT_THAT(Here().x - deck.x, testing::AllOf(testing::Gt(-1.5F), testing::Lt(1.5F)));
+      }
+    }
+  }
+}
+
 TEST_F(PropsAndTraps, SceneryGivesWayToTheLevelAndBridgesAreDressedOnce) {
   Fight({});
   Node& root = Build(R"({"children": [{"name": "close", "base": "Models/Adorn/tree", "position": [6.8, 0, 0]},
