@@ -26,6 +26,7 @@
 #include "gameplay/enemies/HandleDeadUITrigger.h"
 #include "gameplay/level/BridgeMono.h"
 #include "gameplay/level/LevelPassTrigger.h"
+#include "gameplay/level/PushGameCtr.h"
 #include "gameplay/pickups/DataComponent.h"
 #include "gameplay/pickups/PlayerAddProp.h"
 #include "gameplay/player/Player.h"
@@ -249,6 +250,61 @@ TEST_F(ShippedContent, TheBotMapsAZoneWhoseWayOutIsFarOffOrNowhereAroundThePlaye
       EXPECT_LT(WaysFromTheEntrance(zone).CostTo(ahead), Terrain::kNoWay) << far;
     }
   });
+}
+
+// A player who cannot see what keeps the door shut wanders in front of it. So from somewhere on the way through a
+// zone, from the bridge that leads in to the door, with the camera following as it does, each enemy that the door
+// waits for is on the screen. The start bridge is the shortest way in.
+TEST_F(ShippedContent, EveryEnemyThatHoldsTheDoorShutComesIntoViewOnTheWayThroughItsZone) {
+  constexpr float kPace = 4.0F / 60;  // A run, a frame at a time.
+  constexpr float kEdge = 0.08F;      // Of the screen on each side, where the HUD or a finger may hide a figure.
+  const std::vector<std::string> zones = Zones();
+  for (const std::string& name : zones) {
+    SCOPED_TRACE(name);
+    Kill();
+    files = std::make_shared<engine::MemorySource>();  // Each zone of the first level is this one.
+    for (const std::string& other : zones) {
+      if (other == name) continue;
+      AddFile("Models/level/" + other + ".json", fmt::format(R"({{"base": "Models/level/{}"}})", name));
+    }
+    WriteSave({});
+    Start();
+    TapWhenShown("touchBeginLoader");
+    Player::Singleton->SetUndeadTime(1000);
+
+    Node& zone = *PushGameCtr::Singleton().GetLevelObj(1, 0);
+    std::vector<const Node*> unseen;
+    ForEachSpawnNode(zone, Inactive::Skip, [&unseen](Node& spawn) { unseen.push_back(&spawn); });
+    const auto lookRound = [&unseen] {
+      const engine::Camera& camera = *engine::Camera::Main();
+      const Vec2 screen = engine::TheScreen().Size();
+      std::erase_if(unseen, [&](const auto& spawn) {
+        const Vec3 seen = camera.WorldToScreen(spawn->Position() + kUp / 2.0F);
+        const Vec2 fraction = Vec2(seen) / screen;
+        return seen.z > 0 && std::min(fraction.x, fraction.y) > kEdge && std::max(fraction.x, fraction.y) < 1 - kEdge;
+      });
+    };
+
+    const Vec3 door = zone.At("end").Position() - kForward / 2.0F;
+    const auto here = [] { return Player::Singleton->node().Position(); };
+    Terrain terrain(zone, here());
+    const Hazards hazards(zone);
+    for (int leg = 0; leg < 500 && Distance(here(), door) > 0.2F; ++leg) {
+      terrain.Survey(here(), hazards);
+      const Vec3 next = terrain.NextToward(door);
+      for (int frame = 0; frame < 60 && Distance(here(), next) > 0.01F; ++frame) {
+        const Vec3 way = Flat(next) - Flat(here());
+        Player::Singleton->MoveTo(Flat(here()) + way * std::min(1.0F, kPace / Length(way)));
+        driver->RunFrame();
+        lookRound();
+      }
+    }
+    EXPECT_LT(Distance(here(), door), 0.2F) << "the way to the door";
+    for (const Node* spawn : unseen) {
+      const Vec3 at = spawn->Position() - zone.Position();
+      ADD_FAILURE() << fmt::format("{} at x {:.1f}, z {:.1f} is never seen", spawn->Name(), at.x, at.z);
+    }
+  }
 }
 
 TEST_F(ShippedContent, ABridgeHasItsDoorThenItsPassBoxThenFirmFloor) {
