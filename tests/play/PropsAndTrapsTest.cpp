@@ -250,16 +250,21 @@ TEST_F(PropsAndTraps, EnemiesWaitOutsideAHavenAcrossFromThePlayer) {
   EXPECT_TRUE(driver->WaitUntil([] { return Distance(Foe().node().Position(), Here()) < 1; }, 4));
 }
 
-TEST_F(PropsAndTraps, ARopeHoldsThePlayerButNotTheEnemiesThatAreShovedAtIt) {
-  Fight({}, R"([{"name": "plain", "repeat": {"cluster": 5, "spacing": 0.55}, "position": [4.5, 0, 7]}])",
-        R"({"base": "Kit/Props/rail", "params": {"points": [[2, 7.9], [5.9, 7.9], [5.9, 4]]}})");
-  Place({4.5F, 0, 4.5F});
-  Drag({0, 100}, 3);
-  EXPECT_THAT(Here().z, testing::AllOf(testing::Gt(7), testing::Lt(7.9F)));
-  driver->Up();
-  driver->Wait(2);
-  EXPECT_FALSE(IsHeroDead());
-  EXPECT_LT(State().enemies, 3);
+TEST_F(PropsAndTraps, RopesAndRailsHoldThePlayerButNotTheEnemiesThatAreShovedAtThem) {
+  // Each runs along z = 7.9, just short of the drop.
+  for (const std::string_view barrier :
+       {R"({"base": "Kit/Props/rail", "params": {"points": [[2, 7.9], [5.9, 7.9], [5.9, 4]]}})",
+        R"({"base": "Kit/deck", "params": {"size": [3, 4]}, "position": [4.5, 0, 6.4], "rotation": [0, 90, 0]})"}) {
+    SCOPED_TRACE(barrier);
+    Fight({}, R"([{"name": "plain", "repeat": {"cluster": 5, "spacing": 0.55}, "position": [4.5, 0, 7]}])", barrier);
+    Place({4.5F, 0, 5.5F});
+    Drag({0, 100}, 3);
+    EXPECT_THAT(Here().z, testing::AllOf(testing::Gt(7), testing::Lt(7.9F)));
+    driver->Up();
+    driver->Wait(2);
+    EXPECT_FALSE(IsHeroDead());
+    EXPECT_LT(State().enemies, 3);
+  }
 }
 
 // Every bridge has rails along its sides, whatever it is dressed with, and a player who runs at them stays on it.
