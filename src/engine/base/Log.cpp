@@ -1,11 +1,15 @@
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <spdlog/details/null_mutex.h>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 namespace engine {
@@ -25,6 +29,39 @@ LogState& State() {
   static LogState state;
   return state;
 }
+
+/// Each run's log starts empty, in a file made for it: a link left in its place is replaced, so that it cannot turn
+/// the log into a write to another file.
+class LogFile final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+ public:
+  explicit LogFile(const std::string& path) {
+    unlink(path.c_str());
+    descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0) throw spdlog::spdlog_ex("cannot make " + path, errno);
+  }
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+  ~LogFile() override { close(descriptor); }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& message) override {
+    spdlog::memory_buf_t line;
+    formatter_->format(message, line);
+    // A full disk costs the log, not the game.
+    for (std::string_view rest(line.data(), line.size()); !rest.empty();) {
+      const ssize_t written = write(descriptor, rest.data(), rest.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) break;
+      rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+
+  // Each line is written through as it comes.
+  void flush_() override {}
+
+ private:
+  int descriptor = -1;
+};
 
 spdlog::level::level_enum Severity(LogLevel level) {
   switch (level) {
@@ -93,7 +130,7 @@ void OpenLog(const std::string& file, bool verbose) {
   spdlog::logger& logger = state.logger.emplace("log");
   if (verbose) logger.sinks().push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
   try {
-    if (!file.empty()) logger.sinks().push_back(std::make_shared<spdlog::sinks::basic_file_sink_st>(file, true));
+    if (!file.empty()) logger.sinks().push_back(std::make_shared<LogFile>(file));
   } catch (const spdlog::spdlog_ex& error) {
     LogWarning("no log file: {}", error.what());
   }

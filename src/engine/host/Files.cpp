@@ -46,7 +46,9 @@ bool Succeeded(const std::error_code& error, std::string_view action, const std:
 }
 
 std::error_code WriteDurably(const std::string& path, std::string_view bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  // Made anew, so that a link left at the path is refused rather than written through to whatever it names.
+  unlink(path.c_str());
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
   return file.WriteAll(bytes) && file.Sync() ? std::error_code() : std::error_code(errno, std::generic_category());
 }
 

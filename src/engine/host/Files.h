@@ -24,7 +24,8 @@ bool IsFolder(const std::string& path);
 /// None when there is no such file, or it cannot be read.
 std::optional<std::string> Read(const std::string& path);
 
-/// Creates or replaces a file. Whatever happens meanwhile, the path holds all of the old bytes or all of the new.
+/// Creates or replaces a file. Whatever happens meanwhile, the path holds all of the old bytes or all of the new. A
+/// link at the path is replaced, never followed.
 bool Write(const std::string& path, std::string_view bytes);
 bool Rename(const std::string& from, const std::string& to);
 

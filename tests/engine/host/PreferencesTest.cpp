@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/host/Files.h"
 #include "support/EngineTest.h"
@@ -76,6 +77,20 @@ TEST_F(PreferencesTest, ADamagedFileThatCannotBeSetAsideIsLeftAloneAndTheBackupS
   EXPECT_FALSE(store.Flush());
   EXPECT_EQ(files::Read(home / "preferences.json"), "{");
   EXPECT_EQ(log.Count("cannot be set aside"), 1);
+}
+
+TEST_F(PreferencesTest, ALinkInTheDataFolderIsReplacedAndNeverWrittenThrough) {
+  const std::string elsewhere = home.Write("elsewhere/precious", "precious");
+  for (const char* name : {"preferences.json.new", "preferences.json.backup.new", "skyshove.log"}) {
+    files::Remove(home / name);
+    std::filesystem::create_symlink(elsewhere, home / name);
+  }
+  Restart();
+  SaveLevel(4);
+  SaveLevel(5);
+  EXPECT_EQ(home.Read("elsewhere/precious"), "precious");
+  EXPECT_EQ(Reopened().GetInt("level"), 5);
+  EXPECT_FALSE(std::filesystem::is_symlink(home / "skyshove.log"));
 }
 
 TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileWholeAndIsTriedAgain) {
