@@ -74,10 +74,19 @@ bool IsFolder(const std::string& path) {
   return fs::is_directory(path, ignored);
 }
 
-std::optional<std::string> Read(const std::string& path) {
+bool Exists(const std::string& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
+std::optional<std::string> Read(const std::string& path, std::uintmax_t mostBytes) {
   std::error_code error;
   const std::uintmax_t size = fs::file_size(path, error);
   if (error) return std::nullopt;
+  if (size > mostBytes) {
+    LogError("{} is refused unread: it holds {} bytes, and no more than {} are read", path, size, mostBytes);
+    return std::nullopt;
+  }
   std::string bytes(size, '\0');
   if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
   return bytes;

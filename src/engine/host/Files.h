@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,11 +19,21 @@ struct Folders {
 /// Whole files on disk. What changes the disk returns whether it did, and logs the reason when it did not.
 namespace files {
 
+/// More than any file that the game reads whole, and little enough that a damaged file claiming gigabytes is refused
+/// before it costs any memory.
+inline constexpr std::uintmax_t kLargestRead = 256 << 20;
+
+/// The settings and the preferences: a thousand times what they really hold.
+inline constexpr std::uintmax_t kLargestDocument = 1 << 20;
+
 bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
+/// Anything at all: a file, a folder, even a link to nowhere.
+bool Exists(const std::string& path);
 
-/// None when there is no such file, or it cannot be read.
-std::optional<std::string> Read(const std::string& path);
+/// None when there is no such file, or it cannot be read. A file larger than `mostBytes` is refused unread, with an
+/// error that names it.
+std::optional<std::string> Read(const std::string& path, std::uintmax_t mostBytes = kLargestRead);
 
 /// Creates or replaces a file. Whatever happens meanwhile, the path holds all of the old bytes or all of the new. A
 /// link at the path is replaced, never followed.

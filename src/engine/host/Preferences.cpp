@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/host/Files.h"
 
@@ -12,6 +14,13 @@ namespace {
 using Json = nlohmann::json;
 
 std::string BackupOf(const std::string& file) { return file + ".backup"; }
+
+/// The name, or the first of name2, name3... under which nothing stands yet.
+std::string FreeName(const std::string& name) {
+  std::string free = name;
+  for (int number = 2; files::Exists(free); ++number) free = fmt::format("{}{}", name, number);
+  return free;
+}
 
 bool IsInt(const Json& value) {
   return value.is_number_integer() && value.get<double>() == static_cast<double>(value.get<int>());
@@ -37,27 +46,37 @@ void Preferences::Open(std::string path) {
   }
 }
 
-bool Preferences::Load(const std::string& path) {
-  if (!files::IsFile(path)) return false;
-  const Json object = Json::parse(files::Read(path).value_or(""), nullptr, false);
+std::optional<Preferences::Values> Preferences::Read(const std::string& path) {
+  if (!files::IsFile(path)) return std::nullopt;
+  const Json object = Json::parse(files::Read(path, files::kLargestDocument).value_or(""), nullptr, false);
   const auto isValue = [](const Json& value) { return value.is_string() || IsInt(value); };
-  if (!object.is_object() || !std::all_of(object.begin(), object.end(), isValue)) {
+  if (!object.is_object() || !std::all_of(object.begin(), object.end(), isValue)) return std::nullopt;
+
+  Values read;
+  for (const auto& [key, value] : object.items()) {
+    if (value.is_string()) {
+      read.emplace(key, value.get<std::string>());
+    } else {
+      read.emplace(key, value.get<int>());
+    }
+  }
+  return read;
+}
+
+bool Preferences::Load(const std::string& path) {
+  if (!files::Exists(path)) return false;
+  std::optional<Values> read = Read(path);
+  if (!read) {
     SetAside(path);
     return false;
   }
-  for (const auto& [key, value] : object.items()) {
-    if (value.is_string()) {
-      SetText(key, value.get<std::string>());
-    } else {
-      SetInt(key, value.get<int>());
-    }
-  }
+  read->merge(values);
+  values = std::move(*read);
   return true;
 }
 
 void Preferences::SetAside(const std::string& path) {
-  std::string aside = path + ".damaged";
-  for (int number = 2; files::IsFile(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+  const std::string aside = FreeName(path + ".damaged");
   if (files::Rename(path, aside)) {
     LogError("{} is damaged, and is kept as {}", path, aside);
   } else {

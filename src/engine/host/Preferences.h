@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,7 +14,8 @@ namespace engine {
 /// at focus loss and at quit. Reading a key that holds the other kind gives the fallback.
 class Preferences {
  public:
-  /// Reads the store. A damaged file is set aside, and the backup takes its place.
+  /// Reads the store. A damaged file, or anything else that stands where the file belongs, is set aside, and the
+  /// backup takes its place.
   void Open(std::string path);
 
   bool Has(std::string_view key) const { return values.contains(key); }
@@ -34,6 +36,7 @@ class Preferences {
  private:
   using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
 
+  static std::optional<Values> Read(const std::string& path);
   bool Load(const std::string& path);
   void SetAside(const std::string& path);
 

@@ -18,7 +18,7 @@ void AddText(Fields& fields, std::string_view name, std::string& field) {
 }  // namespace
 
 void Settings::Load(const std::string& file) {
-  const std::optional<std::string> text = files::Read(file);
+  const std::optional<std::string> text = files::Read(file, files::kLargestDocument);
   if (!text) throw FatalError("cannot read the settings file " + file);
   try {
     Read(Content::Parse(*text, file, BuiltIn()), *this);

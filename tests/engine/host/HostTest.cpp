@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/base/Fault.h"
 #include "engine/content/ContentSource.h"
 #include "engine/host/AssetStore.h"
 #include "engine/host/Browser.h"
@@ -57,6 +58,13 @@ TEST_F(HostTest, AValueWithLineBreaksKeepsToItsOwnLineOfTheLog) {
     if (line.find(R"(\r\n09:00:00.000 error    forged\x1b[2J)") != std::string::npos) ++escaped;
   }
   EXPECT_EQ(escaped, 3);
+}
+
+TEST_F(HostTest, SettingsThatClaimGigabytesAreRefusedUnread) {
+  const std::string file = home.Write("settings.json", "{}");
+  std::filesystem::resize_file(file, 8ULL << 30);  // Sparse: it takes no room on the disk.
+  EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FatalError>(HasSubstr(file)));
+  EXPECT_EQ(log.Count(file + " is refused unread"), 1);
 }
 
 TEST_F(HostTest, TheBrowserIsOnlySentToWebAddresses) {

@@ -1,6 +1,7 @@
 #include "engine/host/Preferences.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,18 +66,37 @@ TEST_F(PreferencesTest, SetsEachDamagedFileAsideAndUsesTheBackup) {
   EXPECT_EQ(log.Count("is damaged"), std::ssize(damage));
 }
 
-TEST_F(PreferencesTest, ADamagedFileThatCannotBeSetAsideIsLeftAloneAndTheBackupStillUsed) {
-  SaveLevel(4);
-  SaveLevel(5);
-  home.Write("preferences.json", "{");
-  ASSERT_TRUE(files::MakeFolder(home / "preferences.json.damaged"));
+TEST_F(PreferencesTest, AnythingInTheWayIsSetAsideOnceAndSavingGoesOn) {
+  using Make = void (*)(const std::string& path);
+  const Make folder = [](const std::string& path) { ASSERT_TRUE(files::MakeFolder(path + "/inside")); };
+  const Make fifo = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  const Make huge = [](const std::string& path) {
+    ASSERT_TRUE(files::Write(path, "{"));
+    std::filesystem::resize_file(path, 8ULL << 30);  // Sparse: it takes no room on the disk.
+  };
+  const std::pair<Make, std::string_view> cases[] = {
+      {folder, "preferences.json"},         {fifo, "preferences.json"},         {huge, "preferences.json"},
+      {folder, "preferences.json.damaged"}, {fifo, "preferences.json.damaged"},
+  };
+  for (const auto& [make, name] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", make == folder ? "folder" : make == fifo ? "pipe" : "huge file", name));
+    SaveLevel(4);
+    SaveLevel(5);
+    ASSERT_TRUE(files::Remove(home / "preferences.json"));
+    make(home / std::string(name));
+    if (!files::Exists(home / "preferences.json")) home.Write("preferences.json", "{");
 
-  Preferences store = Reopened();
-  EXPECT_EQ(store.GetInt("level"), 4);
-  store.SetInt("level", 6);
-  EXPECT_FALSE(store.Flush());
-  EXPECT_EQ(files::Read(home / "preferences.json"), "{");
-  EXPECT_EQ(log.Count("cannot be set aside"), 1);
+    Preferences store = Reopened();
+    EXPECT_EQ(store.GetInt("level"), 4);
+    store.SetInt("level", 6);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(Reopened().GetInt("level"), 6);
+    const bool isInTheFilesPlace = name == "preferences.json";
+    EXPECT_TRUE(files::Exists(home / (isInTheFilesPlace ? "preferences.json.damaged" : "preferences.json.damaged2")));
+    for (const char* aside : {"preferences.json.damaged", "preferences.json.damaged2"}) files::Remove(home / aside);
+  }
+  EXPECT_EQ(log.Count("is refused unread"), 1);
+  EXPECT_EQ(log.Count("cannot be set aside"), 0);
 }
 
 TEST_F(PreferencesTest, ALinkInTheDataFolderIsReplacedAndNeverWrittenThrough) {
