@@ -1,7 +1,11 @@
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <functional>
 
 #include "abuse/Soak.h"
 #include "data/progress/ArchiveManager.h"
@@ -73,6 +77,73 @@ TEST_F(AbuseOfSaving, AKilledGameComesBackWithItsLastFinishedSave) {
   }
   EXPECT_EQ(log.Count("damaged") + log.Count("backup"), 0);
   fmt::print("{} kills left a half-made file\n", caughtWriting);
+}
+
+TEST_F(AbuseOfSaving, ASaveDamagedInsideCostsNoProgress) {
+  constexpr const char* kSaveKey = "999999_allcfg_raw";
+  using Damage = std::function<void(Json & preferences)>;
+  const auto set = [=](Json value) { return [=](Json& preferences) { preferences[kSaveKey] = value; }; };
+  const auto change = [=](auto how) {
+    return [=](Json& preferences) { preferences[kSaveKey] = how(preferences[kSaveKey].get<std::string>()); };
+  };
+  const auto cut = [=](double share) {
+    return change([=](const std::string& save) { return save.substr(0, std::llround(share * save.size())); });
+  };
+  const auto replace = [=](std::string_view from, std::string_view to) {
+    return change([=](std::string save) { return save.replace(save.find(from), from.size(), to); });
+  };
+  const std::pair<const char*, Damage> damages[] = {
+      {"cut to a tenth", cut(0.1)},
+      {"cut in half", cut(0.5)},
+      {"cut short by a byte", change([](const std::string& save) { return save.substr(0, save.size() - 1); })},
+      {"empty", set("")},
+      {"a number", set(7)},
+      {"a list", set("[1,2]")},
+      {"a text", set(R"("list")")},
+      {"null", set("null")},
+      {"its list misspelt", replace(R"("list")", R"("lits")")},
+      {"a quote lost", replace(R"("key")", R"(key")")},
+      {"a bracket turned", replace(R"(:[)", R"(:{)")},
+      {"under a misspelt key",
+       [=](Json& preferences) {
+         preferences["999999_allcfg_rew"] = preferences[kSaveKey];
+         preferences.erase(kSaveKey);
+       }},
+      {"a level of 0", replace("1000,7|", "1000,0|")},
+      {"a level beyond the last", replace("1000,7|", "1000,2147483647|")},
+      {"a level that is no number", replace("1000,7|", "1000,w|")},
+      {"coins that are no number", replace("1003,4321|", "1003,$321|")},
+      {"the values' name misspelt", replace(R"("intData")", R"("intDota")")},
+      {"the values' entry misspelt", replace(R"("key":"intData")", R"("kay":"intData")")},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    for (const std::string& file : engine::files::ListFiles(home.Path())) engine::files::Remove(home / file);
+    WriteSave({.level = 7, .coins = 4321});
+    Start();
+    Quit();
+
+    Json preferences = Json::parse(home.Read("preferences.json"));
+    const std::string whole = preferences.dump();
+    damage(preferences);
+    const std::string damaged = preferences.dump();
+    ASSERT_NE(damaged, whole);
+    home.Write("preferences.json", damaged);
+    for (const bool isFirst : {true, false}) {
+      log.lines.clear();
+      Start();
+      EXPECT_EQ(State().level, 7);
+      EXPECT_EQ(State().coins, 4321);
+      EXPECT_EQ(log.Count("The save is damaged") > 0, isFirst);
+      Quit();
+    }
+    const std::vector<std::string> files = engine::files::ListFiles(home.Path());
+    EXPECT_TRUE(std::ranges::any_of(files, [&](const std::string& file) { return home.Read(file) == damaged; }));
+    engine::Preferences backup;
+    backup.Open(home / "preferences.json.backup");
+    EXPECT_THAT(backup.GetText(kSaveKey),
+                testing::AllOf(testing::HasSubstr("1000,7|"), testing::HasSubstr("1003,4321|")));
+  }
 }
 
 TEST_F(AbuseOfSaving, AFullDiskCostsOnlyWhatCameAfterTheLastSave) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "core/DebugTool.h"
 #include "core/events/EventDispatcher.h"
@@ -10,6 +11,7 @@
 #include "data/tables/GameDataManager.h"
 #include "engine/base/WallClock.h"
 #include "engine/content/Assets.h"
+#include "engine/host/Files.h"
 #include "engine/host/Preferences.h"
 #include "support/EngineTest.h"
 
@@ -21,7 +23,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr std::string_view kSaveKey = "999999_allcfg_raw";
-constexpr std::string_view kDamagedKey = "999999_allcfg_raw_damaged";
 constexpr double kHour = 3600;
 
 std::int64_t Now() { return std::llround(engine::DateTime::Now().UnixSeconds()); }
@@ -41,7 +42,21 @@ class Progress : public engine::EngineTest {
   GameData& Load(std::string_view document = "") {
     Restart();
     Prefs() = {};  // In memory only: hundreds of saves would wait on the disk.
-    Prefs().SetText(kSaveKey, document);
+    if (!document.empty()) Prefs().SetText(kSaveKey, document);
+    return Init();
+  }
+
+  /// The same, from a preferences file on disk, with the save before it in the backup.
+  GameData& LoadFromDisk(const std::string& preferences, std::string_view previous) {
+    Restart();
+    home.Write("preferences.json", preferences);
+    home.Write("preferences.json.backup", nlohmann::json{{kSaveKey, previous}}.dump());
+    Prefs() = {};
+    Prefs().Open(home / "preferences.json");
+    return Init();
+  }
+
+  GameData& Init() {
     Node::Create("DebugTool").Add<DebugTool>().UseOldUnlockWeapon = offersWeapons;
     GameDataManager::Instance().loadAll(engine::BuiltIn().ReadFile("Data/data").value());
     GameData::Singleton().Init();
@@ -103,35 +118,69 @@ TEST_F(Progress, LoadsAnotherProgramsSaveAndWritesItBackUnchanged) {
   EXPECT_EQ(progress.GetUnlockWeaponMaxLevel(), 20);
   EXPECT_TRUE(progress.buffs.ContainBuff(BuffType::speedup));
   EXPECT_EQ(Saved(), document);
-  EXPECT_FALSE(Prefs().Has(kDamagedKey));
+  EXPECT_EQ(log.Count("damaged"), 0);
 }
 
 TEST_F(Progress, DamageIsSetAsideAndCostsOnlyWhatItTouches) {
-  const std::string level9 = R"({"key":"intData","value":"1000,9|"})";
-  const std::pair<std::string, int> cases[] = {
-      {"{\"list\":[" + level9, 1},
-      {"[]", 1},
-      {R"({"list":7})", 1},
-      {R"({"list":[)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(],"a":1,"b":2})", 1},
-      {R"({"list":[null,{"key":"buffs","value":3},)" + level9 + "]}", 9},
-      {Document({{"buffs", "{"}, {"intData", "1000,9|"}}), 9},
-      {Document({{"buffs", R"({\"items\":[{\"type\":77}]})"}, {"intData", "1000,9|"}}), 9},
-      {Document({{"buffs", R"({\"items\":[{\"endTime\":1e300}]})"}, {"intData", "1000,9|"}}), 9},
-      {Document({{"unlockSkin", "x"}, {"intData", "1000,9|"}}), 9},
-      {Document({{"intData", "1003,99999999999|1017|1000,9|"}}), 9},
-      {Document({{"intData", "1000,0|"}}), 1},
-      {Document({{"intData", "1000,2147483647|1018,2147483647|"}}), 1},
-      {Document({{"intData", "1000,9|1013,6|1012,-1|1014,11|"}}), 9},
+  const std::string previous = Document({{"intData", "1000,5|1003,70|"}});
+  const std::string level9 = R"({"key":"intData","value":"1000,9|1003,90|"})";
+  const auto stored = [](const nlohmann::json& document) { return nlohmann::json{{kSaveKey, document}}.dump(); };
+  const auto unreadable = [&](const nlohmann::json& document) { return std::tuple{stored(document), 5, 70, true}; };
+  const auto readable = [&](const std::string& document, int level, int coins) {
+    return std::tuple{stored(document), level, coins, false};
   };
-  for (const auto& [document, level] : cases) {
-    SCOPED_TRACE(document.substr(0, 100));
+  const std::tuple<std::string, int, int, bool> cases[] = {
+      // A document that cannot be read at all gives way to the save before.
+      unreadable("{\"list\":[" + level9),
+      unreadable(""),
+      unreadable(7),
+      unreadable("[]"),
+      unreadable(R"({"list":7})"),
+      unreadable(R"({"lits":[)" + level9 + "]}"),
+      unreadable(R"({"list":[)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(],"a":1,"b":2})"),
+      {nlohmann::json{{"999999_allcfg_rew", "{\"list\":[" + level9 + "]}"}}.dump(), 5, 70, true},
+      // Of a readable one, each damaged entry or value costs only itself.
+      readable(R"({"list":[null,{"key":"buffs","value":3},)" + level9 + "]}", 9, 90),
+      readable(Document({{"buffs", "{"}, {"intData", "1000,9|1003,90|"}}), 9, 90),
+      readable(Document({{"buffs", R"({\"items\":[{\"type\":77}]})"}, {"intData", "1000,9|1003,90|"}}), 9, 90),
+      readable(Document({{"buffs", R"({\"items\":[{\"endTime\":1e300}]})"}, {"intData", "1000,9|1003,90|"}}), 9, 90),
+      readable(Document({{"unlockSkin", "x"}, {"intData", "1000,9|1003,90|"}}), 9, 90),
+      readable(Document({{"intData", "1003,99999999999|1017|1000,9|"}}), 9, 70),
+      readable(Document({{"intData", "1000,9|1003,90|1013,6|1012,-1|1014,11|"}}), 9, 90),
+      // A level that cannot be is taken from the save before.
+      readable(Document({{"intData", "1000,0|1003,90|"}}), 5, 90),
+      readable(Document({{"intData", "1000,2147483647|1018,2147483647|1003,90|"}}), 5, 90),
+  };
+  for (const auto& [preferences, level, coins, isUnreadable] : cases) {
+    SCOPED_TRACE(preferences.substr(0, 100));
     log.lines.clear();
-    const GameData& progress = Load(document);
+    GameData& progress = LoadFromDisk(preferences, previous);
     EXPECT_EQ(progress.GetValue(EventID::DataCurLevel, 1), level);
+    EXPECT_EQ(progress.Gold(), coins);
+    EXPECT_EQ(home.Read("preferences.json.damaged"), preferences);
+    if (isUnreadable) {
+      EXPECT_EQ(log.Count("The save is damaged"), 1);
+    } else {
+      EXPECT_GT(log.Count("The save is damaged"), 0);
+    }
+
+    // The save that follows keeps both the damaged copy and the backup.
     EXPECT_THAT(Saved(), HasSubstr("1013,2|1012,2|1014,1|"));
-    EXPECT_EQ(Prefs().GetText(kDamagedKey), document);
-    EXPECT_GT(log.Count("The save is damaged"), 0);
+    EXPECT_EQ(home.Read("preferences.json.damaged"), preferences);
+    engine::Preferences backup;
+    backup.Open(home / "preferences.json.backup");
+    EXPECT_EQ(backup.GetText(kSaveKey), previous);
+    engine::files::Remove(home / "preferences.json.damaged");
   }
+}
+
+TEST_F(Progress, ASaveWhoseBackupIsDamagedTooStartsAfreshAndKeepsBoth) {
+  const std::string damaged = nlohmann::json{{kSaveKey, R"({"list":[)"}}.dump();
+  const GameData& progress = LoadFromDisk(damaged, "{");
+  EXPECT_EQ(progress.GetValue(EventID::DataCurLevel, 1), 1);
+  EXPECT_EQ(log.Count("the game starts afresh"), 1);
+  EXPECT_EQ(home.Read("preferences.json.damaged"), damaged);
+  EXPECT_THAT(home.Read("preferences.json.damaged2"), HasSubstr(R"("{")"));
 }
 
 TEST_F(Progress, ASaveCutOffOrWithAnyOneByteChangedLoadsAndSavesAgain) {

@@ -41,11 +41,12 @@ TEST_F(Startup, ANewPlayerGetsTheTuningAndKeepsIt) {
 }
 
 TEST_F(Startup, AnUnreadableSaveStillGivesAGame) {
-  home.Write("preferences.json", R"({"999999_allcfg_raw": "{\"list\":[{"})");
+  const std::string damaged = R"({"999999_allcfg_raw": "{\"list\":[{"})";
+  home.Write("preferences.json", damaged);
   Start();
   EXPECT_EQ(State().level, 1);
   Quit();
-  EXPECT_THAT(home.Read("preferences.json"), HasSubstr("999999_allcfg_raw_damaged"));
+  EXPECT_EQ(home.Read("preferences.json.damaged"), damaged);
 }
 
 TEST_F(Startup, StopsWithOneLineAndSparesTheSaveWhenItCannotPlay) {

@@ -17,7 +17,7 @@ T GameData::Get(const std::string& key) {
   try {
     ArchiveText::Deserialize(GetString(key), value);
   } catch (const std::exception& error) {
-    ArchiveManager::SetAsideDamaged(userId, fmt::format("{}: {}", key, error.what()));
+    ArchiveManager::SetAsideDamaged(fmt::format("{}: {}", key, error.what()));
   }
   return value;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/Basics.h"
 #include "core/DebugTool.h"
@@ -42,6 +43,21 @@ void SwitchSound(std::string_view setting, bool isOn) {
   Switch(setting, isOn);
   Service<engine::Audio>().SetListenerVolume(isOn ? 1 : 0);
   if (!isOn) ResHelper::StopBGM();
+}
+
+bool IsLevel(int level) { return level >= 1 && level <= LevelConfig::kMaxLevel; }
+
+bool IsCount(int count) { return count >= 0; }
+
+/// As much of an int map's text as can be read.
+IntMap LoadIntMap(std::string_view text) {
+  IntMap map;
+  try {
+    ArchiveText::Deserialize(text, map);
+  } catch (const std::exception&) {
+    // The rest is there.
+  }
+  return map;
 }
 
 int ConfigCount(int id, int defaultValue) {
@@ -101,19 +117,33 @@ void GameData::Load() {
 }
 
 void GameData::DropImpossibleValues() {
-  const auto check = [this](int key, auto isPossible) {
+  const auto check = [this](int key, auto isPossible, auto fallBack) {
     const int* value = intData.Find(key);
     if (!value || isPossible(*value)) return;
-    ArchiveManager::SetAsideDamaged(userId, fmt::format("value {} cannot be {}", key, *value));
-    intData.Remove(key);
+    ArchiveManager::SetAsideDamaged(fmt::format("value {} cannot be {}", key, *value));
+    fallBack(key);
   };
+  const auto drop = [this](int key) { intData.Remove(key); };
   const auto isRowOf = [](const auto& table) { return [&table](int id) { return table.GetBean(id) != nullptr; }; };
-
   const GameDataManager& tables = GameDataManager::Instance();
-  check(EventID::DataCurLevel, [](int level) { return level >= 1 && level <= LevelConfig::kMaxLevel; });
-  check(EventID::DataCurWeaponId, isRowOf(tables.t_weaponContainer));
-  check(EventID::DataCurSkinId, isRowOf(tables.t_skinContainer));
-  check(EventID::DataCurMotionId, isRowOf(tables.t_motionContainer));
+
+  check(EventID::DataCurLevel, IsLevel, drop);
+  check(EventID::DataCurWeaponId, isRowOf(tables.t_weaponContainer), drop);
+  check(EventID::DataCurSkinId, isRowOf(tables.t_skinContainer), drop);
+  check(EventID::DataCurMotionId, isRowOf(tables.t_motionContainer), drop);
+
+  // The level and the coins are what the player would miss most, and every save has them once they count, so when
+  // damage has taken them the save before gives them back.
+  std::optional<IntMap> before;
+  for (const auto& [key, isPossible] :
+       {std::pair{EventID::DataCurLevel, &IsLevel}, {EventID::DataCurScore, &IsCount}}) {
+    if (intData.Find(key)) continue;
+    if (!before) before = LoadIntMap(ArchiveManager::PreviousEntry(userId, kValuesKey));
+    const int* previous = before->Find(key);
+    if (!previous || !isPossible(*previous)) continue;
+    ArchiveManager::SetAsideDamaged(fmt::format("value {} is lost, and the save before gives {}", key, *previous));
+    intData.Set(key, *previous);
+  }
 }
 
 void GameData::LoadFreeSpins() {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/host/Files.h"
@@ -85,6 +86,32 @@ void Preferences::SetAside(const std::string& path) {
   }
 }
 
+Preferences Preferences::Backup() const {
+  Preferences backup;
+  if (!file.empty()) backup.values = Read(BackupOf(file)).value_or(Values());
+  return backup;
+}
+
+std::optional<std::string> Preferences::KeepDamaged() {
+  if (file.empty()) return std::nullopt;
+  keepsBackup = true;
+  const std::optional<std::string> bytes = files::Read(file, files::kLargestDocument);
+  const std::string copy = FreeName(file + ".damaged");
+  if (!bytes || !files::Write(copy, *bytes)) return std::nullopt;
+  return copy;
+}
+
+bool Preferences::Restore(std::string_view key) {
+  const Values previous = Backup().values;
+  const auto found = previous.find(key);
+  if (found == previous.end()) return false;
+  if (const auto current = values.find(key); current != values.end() && current->second == found->second) return false;
+  values.insert_or_assign(found->first, found->second);
+  keepsBackup = true;
+  Flush();
+  return true;
+}
+
 int Preferences::GetInt(std::string_view key, int fallback) const {
   const auto found = values.find(key);
   const int* value = found == values.end() ? nullptr : std::get_if<int>(&found->second);
@@ -108,7 +135,7 @@ bool Preferences::Flush() {
   if (keepsDamage) return false;
   if (!files::Write(file, ToText(values))) return false;
   // With nothing older to fall back on, the first save is its own backup.
-  files::Write(BackupOf(file), ToText(stored.empty() ? values : stored));
+  if (!std::exchange(keepsBackup, false)) files::Write(BackupOf(file), ToText(stored.empty() ? values : stored));
   stored = values;
   return true;
 }

@@ -33,6 +33,17 @@ class Preferences {
   /// Empty for a store that lives in memory only.
   const std::string& File() const { return file; }
 
+  // For a value whose reader finds it damaged, which the store itself cannot tell.
+
+  /// The store as it was before the last flush, as far as its backup can be read. Empty in memory.
+  Preferences Backup() const;
+  /// Copies the file as it stands to a name of its own beside it, where no flush touches it, and says which. None in
+  /// memory, or when the copy fails. The next flush spares the backup, the last store known to be whole.
+  std::optional<std::string> KeepDamaged();
+  /// Takes the backup's value under the key in place of this one, and flushes. The backup keeps it until the flush
+  /// after, so that it outlives a second damage. False, changing nothing, when the backup holds the same or none.
+  bool Restore(std::string_view key);
+
  private:
   using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
 
@@ -42,6 +53,7 @@ class Preferences {
 
   std::string file;
   bool keepsDamage = false;  ///< Whether a damaged file is still where a save would go.
+  bool keepsBackup = false;  ///< Whether the next flush spares the backup, since the file is damaged.
   Values values;
   Values stored;  ///< What the file holds.
 };
