@@ -96,7 +96,7 @@ std::string VeteransSave() {
        {"unlockSkin", "2,1|3,1|"},
        {"notUnlockWeaponLevel", "4,20|"},
        {"unlockWeapoin", "2,1|3,1|"},
-       {"intData", "1000,12|1003,-40|1017,33|1013,3|1012,3|1014,7|1015,6|1016,1|"},
+       {"intData", "1000,12|1003,40|1017,33|1013,3|1012,3|1014,7|1015,6|1016,1|"},
        {"buffs",
         fmt::format(R"({{\"items\":[{{\"value\":1.4,\"type\":2,\"time\":90.0,\"endTime\":{},\"weight\":20}}]}})",
                     inAMinute)},
@@ -110,7 +110,7 @@ TEST_F(Progress, LoadsAnotherProgramsSaveAndWritesItBackUnchanged) {
   const GameData& progress = Load(document);
 
   EXPECT_EQ(progress.GetValue(EventID::DataCurLevel), 12);
-  EXPECT_EQ(progress.Gold(), -40);
+  EXPECT_EQ(progress.Gold(), 40);
   EXPECT_EQ(progress.GreenCoin(), 33);
   EXPECT_EQ(progress.RemainFreeSpinCount(), 2);
   EXPECT_TRUE(progress.IsUnlockMotion(7));
@@ -146,6 +146,7 @@ TEST_F(Progress, DamageIsSetAsideAndCostsOnlyWhatItTouches) {
       readable(Document({{"buffs", R"({\"items\":[{\"endTime\":1e300}]})"}, {"intData", "1000,9|1003,90|"}}), 9, 90),
       readable(Document({{"unlockSkin", "x"}, {"intData", "1000,9|1003,90|"}}), 9, 90),
       readable(Document({{"intData", "1003,99999999999|1017|1000,9|"}}), 9, 70),
+      readable(Document({{"intData", "1000,9|1003,-1|"}}), 9, 0),
       readable(Document({{"intData", "1000,9|1003,90|1013,6|1012,-1|1014,11|"}}), 9, 90),
       // A level that cannot be is taken from the save before.
       readable(Document({{"intData", "1000,0|1003,90|"}}), 5, 90),

@@ -124,10 +124,13 @@ void GameData::DropImpossibleValues() {
     fallBack(key);
   };
   const auto drop = [this](int key) { intData.Remove(key); };
+  // Without a value, coins would start at a new player's gift.
+  const auto takeNone = [this](int key) { intData.Set(key, 0); };
   const auto isRowOf = [](const auto& table) { return [&table](int id) { return table.GetBean(id) != nullptr; }; };
   const GameDataManager& tables = GameDataManager::Instance();
 
   check(EventID::DataCurLevel, IsLevel, drop);
+  check(EventID::DataCurScore, IsCount, takeNone);
   check(EventID::DataCurWeaponId, isRowOf(tables.t_weaponContainer), drop);
   check(EventID::DataCurSkinId, isRowOf(tables.t_skinContainer), drop);
   check(EventID::DataCurMotionId, isRowOf(tables.t_motionContainer), drop);
