@@ -45,8 +45,25 @@ bool Succeeded(const std::error_code& error, std::string_view action, const std:
   return !error;
 }
 
+bool IsFolderHere(const std::string& path) {
+  std::error_code ignored;
+  return fs::is_directory(fs::symlink_status(path, ignored));
+}
+
+/// A folder where a file is to be written would fail every write to that place for good, so it is moved aside once.
+void ClearWayFor(const std::string& path) {
+  if (!IsFolderHere(path)) return;
+  const std::string aside = FreeName(path + ".damaged");
+  std::error_code error;
+  fs::rename(path, aside, error);
+  if (Succeeded(error, "move aside the folder at", path)) {
+    LogError("a folder stood at {}, and is kept as {}", path, aside);
+  }
+}
+
 std::error_code WriteDurably(const std::string& path, std::string_view bytes) {
   // Made anew, so that a link left at the path is refused rather than written through to whatever it names.
+  ClearWayFor(path);
   unlink(path.c_str());
   const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
   return file.WriteAll(bytes) && file.Sync() ? std::error_code() : std::error_code(errno, std::generic_category());
@@ -79,6 +96,12 @@ bool Exists(const std::string& path) {
   return fs::exists(fs::symlink_status(path, ignored));
 }
 
+std::string FreeName(const std::string& name) {
+  std::string free = name;
+  for (int number = 2; Exists(free); ++number) free = fmt::format("{}{}", name, number);
+  return free;
+}
+
 std::optional<std::string> Read(const std::string& path, std::uintmax_t mostBytes) {
   std::error_code error;
   const std::uintmax_t size = fs::file_size(path, error);
@@ -95,7 +118,10 @@ std::optional<std::string> Read(const std::string& path, std::uintmax_t mostByte
 bool Write(const std::string& path, std::string_view bytes) {
   const std::string draft = path + ".new";
   std::error_code error = WriteDurably(draft, bytes);
-  if (!error) fs::rename(draft, path, error);
+  if (!error) {
+    ClearWayFor(path);
+    fs::rename(draft, path, error);
+  }
   if (error) {
     unlink(draft.c_str());
   } else {

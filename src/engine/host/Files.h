@@ -31,12 +31,16 @@ bool IsFolder(const std::string& path);
 /// Anything at all: a file, a folder, even a link to nowhere.
 bool Exists(const std::string& path);
 
+/// The name, or the first of name2, name3... under which nothing stands yet.
+std::string FreeName(const std::string& name);
+
 /// None when there is no such file, or it cannot be read. A file larger than `mostBytes` is refused unread, with an
 /// error that names it.
 std::optional<std::string> Read(const std::string& path, std::uintmax_t mostBytes = kLargestRead);
 
 /// Creates or replaces a file. Whatever happens meanwhile, the path holds all of the old bytes or all of the new. A
-/// link at the path is replaced, never followed.
+/// link at the path is replaced, never followed. A folder at the path, or at its draft beside it, is moved aside to
+/// the first free name ending in ".damaged", with an error that says so.
 bool Write(const std::string& path, std::string_view bytes);
 bool Rename(const std::string& from, const std::string& to);
 

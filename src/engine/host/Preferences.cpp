@@ -16,13 +16,6 @@ using Json = nlohmann::json;
 
 std::string BackupOf(const std::string& file) { return file + ".backup"; }
 
-/// The name, or the first of name2, name3... under which nothing stands yet.
-std::string FreeName(const std::string& name) {
-  std::string free = name;
-  for (int number = 2; files::Exists(free); ++number) free = fmt::format("{}{}", name, number);
-  return free;
-}
-
 bool IsInt(const Json& value) {
   return value.is_number_integer() && value.get<double>() == static_cast<double>(value.get<int>());
 }
@@ -77,7 +70,7 @@ bool Preferences::Load(const std::string& path) {
 }
 
 void Preferences::SetAside(const std::string& path) {
-  const std::string aside = FreeName(path + ".damaged");
+  const std::string aside = files::FreeName(path + ".damaged");
   if (files::Rename(path, aside)) {
     LogError("{} is damaged, and is kept as {}", path, aside);
   } else {
@@ -96,7 +89,7 @@ std::optional<std::string> Preferences::KeepDamaged() {
   if (file.empty()) return std::nullopt;
   keepsBackup = true;
   const std::optional<std::string> bytes = files::Read(file, files::kLargestDocument);
-  const std::string copy = FreeName(file + ".damaged");
+  const std::string copy = files::FreeName(file + ".damaged");
   if (!bytes || !files::Write(copy, *bytes)) return std::nullopt;
   return copy;
 }

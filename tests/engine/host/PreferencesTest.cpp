@@ -99,6 +99,23 @@ TEST_F(PreferencesTest, AnythingInTheWayIsSetAsideOnceAndSavingGoesOn) {
   EXPECT_EQ(log.Count("cannot be set aside"), 0);
 }
 
+TEST_F(PreferencesTest, AFolderWhereADraftOrTheBackupBelongsIsMovedAsideOnce) {
+  for (const char* name : {"preferences.json.new", "preferences.json.backup", "preferences.json.backup.new"}) {
+    SCOPED_TRACE(name);
+    SaveLevel(4);
+    ASSERT_TRUE(files::Remove(home / name));
+    ASSERT_TRUE(files::MakeFolder(home / name + "/inside"));
+    SaveLevel(5);
+    SaveLevel(6);
+    EXPECT_EQ(Reopened().GetInt("level"), 6);
+    EXPECT_EQ(Prefs().Backup().GetInt("level"), 5);
+    EXPECT_TRUE(files::IsFolder(home / name + ".damaged/inside"));
+    ASSERT_TRUE(files::Remove(home / name + ".damaged"));
+  }
+  EXPECT_EQ(log.Count("a folder stood at"), 3);
+  EXPECT_EQ(log.Count("cannot write"), 0);
+}
+
 TEST_F(PreferencesTest, ALinkInTheDataFolderIsReplacedAndNeverWrittenThrough) {
   const std::string elsewhere = home.Write("elsewhere/precious", "precious");
   for (const char* name : {"preferences.json.new", "preferences.json.backup.new", "skyshove.log"}) {
