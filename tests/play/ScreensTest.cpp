@@ -8,6 +8,7 @@
 #include "data/progress/GameData.h"
 #include "data/tables/TableRows.h"
 #include "engine/ui/canvas/CanvasButton.h"
+#include "engine/ui/canvas/CanvasRect.h"
 #include "engine/ui/canvas/CanvasText.h"
 #include "engine/ui/widgets/ProgressBar.h"
 #include "play/GameTest.h"
@@ -32,6 +33,16 @@ class Screens : public GameTest {
   static bool CanTap(std::string_view control) { return State().FindControl(control) != nullptr; }
   static engine::Widget& OnResult(const std::string& path) {
     return *UIManager::Singleton().GetWindowChildByPath("GameEndWindow/" + path);
+  }
+
+  /// How much of a canvas node the player sees, as the canvas draws it: nothing when it is switched off.
+  static float SeenAlpha(const Node& node) {
+    if (!node.IsActive()) return 0;
+    float alpha = 1;
+    for (const Node* each = &node; each; each = each->Parent()) {
+      if (const auto* rect = each->Get<engine::CanvasRect>()) alpha *= rect->Alpha();
+    }
+    return alpha;
   }
 
   int LevelsBuilt() const { return log.Count("设置了技能UI"); }
@@ -177,6 +188,22 @@ TEST_F(Screens, NeitherASecondContinueNorARestartGetsInBeforeTheRevival) {
   EXPECT_EQ(revivals, 1);
   EXPECT_EQ(LevelsBuilt(), 1);
   EXPECT_EQ(State().battle, "Running");
+}
+
+TEST_F(Screens, TheUltimateComesBackOnlyOnceTheLosePanelHasLeft) {
+  StartAt({});
+  StartPlay();
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheLava());
+  const Node& ultimate = OnCanvas("HudButtons/skillBar/skillButton");
+  EXPECT_EQ(SeenAlpha(ultimate), 0);
+  TapWhenShown("ContinueBtn");
+  EXPECT_TRUE(OnCanvas("HudButtons/skillBar").IsActiveSelf());
+  for (int frame = 0; frame < 120 && OnCanvas("LosePanel").IsActive(); ++frame) {
+    ASSERT_EQ(SeenAlpha(ultimate), 0) << "shows through the panel " << frame << " frames after CONTINUE";
+    driver->RunFrame();
+  }
+  EXPECT_FALSE(OnCanvas("LosePanel").IsActive());
+  EXPECT_EQ(SeenAlpha(ultimate), 1);
 }
 
 TEST_F(Screens, ALossMarksTheResultBeforeClosingItAndLeavesItAloneAfter) {
