@@ -273,6 +273,30 @@ TEST_F(HudTest, BuffsThatRanOutUnseenLeaveWhenTheListIsNextDrawn) {
   EXPECT_TRUE(buffs.ContainBuff(BuffType::bati) && buffs.ContainBuff(BuffType::zoomIn));
 }
 
+TEST_F(HudTest, TheWaysIntoOtherScreensAllStepAsideForOne) {
+  const auto shown = [] {
+    std::vector<std::string> names;
+    for (const char* button : {"HudButtons/shopBtn", "HudButtons/spinButton"}) {
+      if (OnCanvas(button).IsActive()) names.emplace_back(button);
+    }
+    if (Hud().greenCoin2Btn->IsShown()) names.emplace_back("greenCoin2Btn");
+    return names;
+  };
+  StartAt(1);
+  const auto all = testing::ElementsAre("HudButtons/shopBtn", "HudButtons/spinButton", "greenCoin2Btn");
+  EXPECT_THAT(shown(), all);
+  for (const auto& [opener, closer] :
+       {std::pair{"settingBtn", "SettingWindow/closeBtn"}, {"greenCoin2Btn", "slotScroll/closeBtn"}}) {
+    SCOPED_TRACE(opener);
+    TapWhenShown(opener);
+    driver->Wait(0.5F);
+    EXPECT_THAT(shown(), testing::IsEmpty());
+    TapWhenShown(closer);
+    driver->Wait(0.5F);
+    EXPECT_THAT(shown(), all);
+  }
+}
+
 TEST_F(HudTest, HoldingTheSettingsButtonOpensTheDebugPanelOnlyForTesters) {
   for (const bool isDebug : {false, true}) {
     Tune(fmt::format(R"({{"IsDebug": {}}})", isDebug));

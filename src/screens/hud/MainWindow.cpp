@@ -2,6 +2,7 @@
 
 #include "core/DebugTool.h"
 #include "core/Tools.h"
+#include "core/events/EventDispatcher.h"
 #include "core/events/EventID.h"
 #include "core/services/Velmora.h"
 #include "data/levels/LevelConfig.h"
@@ -93,6 +94,15 @@ void MainWindow::InitButtons() {
   uis.slotBtnCtr->SetPage(DebugTool::Singleton->slotBtnType());
   UpdateSlotBtn();
   UpdateFruitBtn();
+  for (const int event : {EventID::WindowOpen, EventID::WindowClose}) {
+    EventDispatcher::Singleton().AddListener(event, {this, &MainWindow::YieldSlotsToWindows});
+  }
+}
+
+// The ways into the shop and the wheel, beside it, lie on the canvas over every window, and step aside while one is
+// open. Left under the window's shade, the slot machine's would be the only one of the three still to be seen.
+void MainWindow::YieldSlotsToWindows() {
+  uis.greenCoin2Btn->SetVisible(!UIManager::Singleton().IsAnyWindowOpen(UILayer::HUD));
 }
 
 void MainWindow::InitDebugPanel() {

@@ -57,6 +57,7 @@ class MainWindow final : public BaseWindow {
   void DoGoldTxtAnim();
   void UpdateSlotBtn();
   void UpdateFruitBtn();
+  void YieldSlotsToWindows();
   void SetCurLevel(int curLevel);
 
   void ShowCombo(int count);
