@@ -31,6 +31,9 @@ class Screens : public GameTest {
   static Node& OnCanvas(std::string_view path) { return VelmoraUI::instance->node().At(path); }
   static Node& Chest(int index) { return OnCanvas("ChestPanel/center/bg/items_parent").Child(index); }
   static bool CanTap(std::string_view control) { return State().FindControl(control) != nullptr; }
+  static engine::Widget& OnRoulette(const std::string& path) {
+    return *UIManager::Singleton().GetWindowChildByPath("FruitWindow/" + path);
+  }
   static engine::Widget& OnResult(const std::string& path) {
     return *UIManager::Singleton().GetWindowChildByPath("GameEndWindow/" + path);
   }
@@ -362,6 +365,26 @@ TEST_F(Screens, TheTrialOfferTakesNoTapBeforeThePlayerCanHaveSeenIt) {
     EXPECT_EQ(State().battle, "Running");
     EXPECT_EQ(State().player.weapon, 1);
   }
+}
+
+TEST_F(Screens, TheRouletteTakesNoTapBeforeThePlayerCanHaveSeenItsAnswers) {
+  const auto spinToTheEnd = [this] {
+    StartAt({.level = 20}, /*isOldMode=*/false);
+    WinAtOnce();
+    TapWhenShown("NextTimeBtn");
+    ASSERT_TRUE(WaitForWindow("FruitWindow"));
+    ASSERT_TRUE(driver->WaitUntil([] { return OnRoulette("Btn").IsShown(); }, 15));
+  };
+  ASSERT_NO_FATAL_FAILURE(spinToTheEnd());
+  ASSERT_TRUE(driver->WaitUntil([] { return CanTap("FruitWindow/Btn"); }, 2));
+  const Vec2 equip = State().FindControl("FruitWindow/Btn")->point;
+  Kill();
+
+  ASSERT_NO_FATAL_FAILURE(spinToTheEnd());
+  for (int tap = 0; tap < 18; ++tap) driver->Tap(equip);  // Over the 0.6 s in which it grows and fades in.
+  EXPECT_TRUE(State().Shows("FruitWindow"));
+  TapWhenShown("FruitWindow/Btn");
+  EXPECT_FALSE(State().Shows("FruitWindow"));
 }
 
 TEST_F(Screens, KeysComeInARoundOfFourVisits) {

@@ -51,7 +51,7 @@ void ListCanvasControl(const Node& node, std::vector<ReachableControl>& controls
 
 void ListWidgetControls(Widget& widget, std::vector<ReachableControl>& controls) {
   if (!widget.IsShown() || !widget.IsTouchable()) return;
-  if (widget.IsControl()) {
+  if (widget.IsControl() && widget.IsSettled()) {
     const auto reaches = [&widget](Vec2 point) {
       return !CanvasNodeAt(point) && TheStage().WidgetAt(point) == &widget;
     };

@@ -12,6 +12,7 @@ Ui::~Ui() = default;
 
 void Ui::Watch(float seconds) {
   if (Canvas* canvas = Canvas::Current()) canvas->Watch(seconds);
+  TheStage().Watch(seconds);
 }
 
 void Ui::Draw() {

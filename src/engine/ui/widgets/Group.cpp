@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/GameClock.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/draw/Painter.h"
 
@@ -75,6 +77,43 @@ void Group::DeclareFields(Fields& fields) {
     if (const auto touchEffect = fields.Take("touchEffect")) scroll->SetTouchEffect(touchEffect->AsBool());
   }
   fields.Add("clip", clips);
+  if (const auto isPopup = fields.Take("popup"); isPopup && isPopup->AsBool()) popup = std::make_unique<Popup>();
+}
+
+bool Group::HasSeen(const Widget& control) const {
+  if (!popup) return true;
+  const auto seen = popup->controls.find(&control);
+  return popup->hasSettled && seen != popup->controls.end() && seen->second.sighting.IsSettled(Time().Frame());
+}
+
+namespace {
+
+/// The controls in view in a subtree, with what they look like now. Those that cannot be touched are passed over.
+template <class Visit>
+void VisitControls(Widget& widget, float alpha, const Visit& visit) {
+  if (!widget.IsShown() || !widget.IsTouchable()) return;
+  alpha *= widget.Alpha();
+  if (widget.IsControl()) visit(widget, alpha);
+  if (const Group* group = widget.As<Group>()) {
+    for (int i = 0; i < group->ChildCount(); ++i) VisitControls(group->Child(i), alpha, visit);
+  }
+}
+
+}  // namespace
+
+void Group::WatchPopup(float alpha, std::int64_t frame, float seconds) {
+  if (popup->watchedFrame != frame - 1) *popup = {};  // Out of view since, so it opens anew.
+  popup->watchedFrame = frame;
+  bool isSettled = true;
+  VisitControls(*this, alpha, [&](Widget& control, float seen) {
+    Popup::Control& watched = popup->controls[&control];
+    // Its corner, not its centre: one that grows into place moves its corners, and has not yet been seen whole.
+    watched.sighting.Watch(frame, seen, control.PointToStage(Vec2(0)), seconds);
+    watched.watchedFrame = frame;
+    isSettled = isSettled && (control.IsGrey() || watched.sighting.IsSettled(frame));
+  });
+  std::erase_if(popup->controls, [frame](const auto& each) { return each.second.watchedFrame != frame; });
+  popup->hasSettled = popup->hasSettled || isSettled;
 }
 
 void Group::EnableScrolling(ScrollAxis axis) {

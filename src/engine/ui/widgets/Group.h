@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/ui/Sighting.h"
 #include "engine/ui/widgets/Controller.h"
 #include "engine/ui/widgets/ScrollPane.h"
 #include "engine/ui/widgets/Transition.h"
@@ -55,6 +57,14 @@ class Group : public Widget {
 
   bool IsControl() const override;
 
+  /// A group that opens by itself, not under the finger that asked for it ("popup" in content). Its controls swallow
+  /// touches until every one of them has stood in full view for a moment (`Sighting`). After that it is settled for as
+  /// long as it stays in view, and a control that comes into it later waits only for itself.
+  bool IsPopup() const { return popup != nullptr; }
+
+  /// Whether a control of this popup may take a touch now.
+  bool HasSeen(const Widget& control) const;
+
  protected:
   void DeclareFields(Fields& fields) override;
   void OnBuilt() override;
@@ -78,8 +88,22 @@ class Group : public Widget {
 
  private:
   friend class ScrollPane;
+  friend class Stage;
   friend class Widget;
   friend class WidgetBuilder;
+
+  struct Popup {
+    struct Control {
+      Sighting sighting;
+      std::int64_t watchedFrame = 0;
+    };
+    std::unordered_map<const Widget*, Control> controls;
+    std::int64_t watchedFrame = -2;
+    bool hasSettled = false;
+  };
+
+  /// At the end of a frame in which the popup is in view, with what the groups above do to its alpha.
+  void WatchPopup(float alpha, std::int64_t frame, float seconds);
 
   Vec2 ContentShift() const { return scroll ? scroll->ContentShift() : Vec2(0); }
 
@@ -87,6 +111,7 @@ class Group : public Widget {
   std::vector<std::unique_ptr<Controller>> controllers;
   std::vector<std::unique_ptr<Transition>> transitions;
   std::unique_ptr<ScrollPane> scroll;
+  std::unique_ptr<Popup> popup;
   std::string file;  ///< The content file that it was built from.
   bool clips = false;
 };

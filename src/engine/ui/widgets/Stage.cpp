@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/Stage.h"
 
+#include "engine/base/GameClock.h"
 #include "engine/ui/Viewport.h"
 #include "engine/ui/widgets/TextInput.h"
 
@@ -15,6 +16,18 @@ Stage::Stage() {
   root->SetSize(viewport.Size());
   viewport.onResize.Add({this, [this, &viewport] { root->SetSize(viewport.Size()); }});
 }
+
+/// Only what lies in a popup is watched; the rest of the toolkit takes touches as soon as it shows.
+void Stage::FindPopups(Widget& widget, float alpha, std::int64_t frame, float seconds) {
+  if (!widget.IsShown() || !widget.IsTouchable()) return;
+  auto* group = widget.As<Group>();
+  if (!group) return;
+  if (group->IsPopup()) return group->WatchPopup(alpha, frame, seconds);
+  alpha *= widget.Alpha();
+  for (int i = 0; i < group->ChildCount(); ++i) FindPopups(group->Child(i), alpha, frame, seconds);
+}
+
+void Stage::Watch(float seconds) { FindPopups(*root, 1, Time().Frame(), seconds); }
 
 void Stage::DestroyDisposed() {
   if (disposed.empty()) return;
@@ -63,11 +76,14 @@ bool Stage::Holds(int finger) const {
 void Stage::Press(int finger, Vec2 point) {
   if (!IsTouchable()) return;
   Widget* target = WidgetAt(point);
+  // A control that the player cannot have seen yet swallows the touch: it lands on the popup, and clicks nothing.
+  const bool isSwallowed = target && !target->IsSettled();
+  if (isSwallowed) target = target->PopupAround();
   touchTarget = target;
   if (target != focus.Get()) EndTyping();
 
   Finger& pressed = FreeFinger();
-  pressed.touch = {.finger = finger, .start = point, .point = point, .target = target};
+  pressed.touch = {.finger = finger, .start = point, .point = point, .target = target, .mayClick = !isSwallowed};
   pressed.dragged = nullptr;
   pressed.isDown = true;
   pressed.hasTravelled = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ class Stage final : public Object {
 
   void Draw(Painter& painter, const Pen& pen) const { root->Draw(painter, pen); }
 
+  /// At the end of each frame, drawn or not: notes which controls of each popup the player can see, and for how long.
+  void Watch(float seconds);
+
   /// The frame's last phase.
   void DestroyDisposed();
 
@@ -72,6 +76,7 @@ class Stage final : public Object {
   void StartDrag(Widget& widget, int finger) const;
   bool IsClick(const Finger& finger) const;
   static void OfferDrag(Finger& finger);
+  static void FindPopups(Widget& widget, float alpha, std::int64_t frame, float seconds);
   static void Deliver(Finger& finger, TouchPhase phase);
 
   /// Visits what is left of the finger's chain, from its target up.

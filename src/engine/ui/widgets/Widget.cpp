@@ -132,6 +132,17 @@ bool Widget::IsControl() const {
   return draggable || !onClick.IsEmpty() || !onTouchBegin.IsEmpty() || !onTouchEnd.IsEmpty();
 }
 
+Group* Widget::PopupAround() {
+  Group* group = As<Group>();
+  if (group && group->IsPopup()) return group;
+  return parent ? parent->PopupAround() : nullptr;
+}
+
+bool Widget::IsSettled() {
+  const Group* popup = PopupAround();
+  return !popup || popup->HasSeen(*this);
+}
+
 bool Widget::IsReachable() const { return onStage && IsShown() && touchable && (!parent || parent->IsReachable()); }
 
 Widget* Widget::HitTest(Vec2 point) { return IsShown() && touchable ? Pick(ToParent().Unapply(point)) : nullptr; }

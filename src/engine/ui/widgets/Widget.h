@@ -152,6 +152,13 @@ class Widget : public Object {
   /// Whether a touch on it does something: it is a button or the like, or somebody listens to it.
   virtual bool IsControl() const;
 
+  /// The nearest popup group (`Group::IsPopup`) that holds this widget or is it, or null.
+  Group* PopupAround();
+
+  /// Whether it may take a touch: always, unless it lies in a popup that the player cannot have seen yet. Until then
+  /// it swallows touches.
+  bool IsSettled();
+
   /// The topmost widget of this subtree that takes a touch at a point of the parent's content, or null.
   Widget* HitTest(Vec2 point);
 
