@@ -387,6 +387,17 @@ TEST_F(Screens, TheRouletteTakesNoTapBeforeThePlayerCanHaveSeenItsAnswers) {
   EXPECT_FALSE(State().Shows("FruitWindow"));
 }
 
+TEST_F(Screens, TheChestRoomFadesInUnderWhatKeepsTheHudOutOfSight) {
+  StartAt({});
+  VelmoraUI::instance->OpenChestWindow();
+  driver->RunFrame();
+  const Node& room = OnCanvas("ChestPanel/center");
+  EXPECT_GT(SeenAlpha(room), 0);
+  EXPECT_LT(SeenAlpha(room), 1);
+  driver->Wait(1);
+  EXPECT_EQ(SeenAlpha(room), 1);
+}
+
 TEST_F(Screens, KeysComeInARoundOfFourVisits) {
   StartAt({});
   std::vector<int> keys;

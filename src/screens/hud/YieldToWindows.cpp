@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/events/EventDispatcher.h"
 #include "core/events/EventID.h"
@@ -39,8 +40,15 @@ class YieldToWindows final : public Component {
     }
   }
 
+  // The node's own fades go on underneath: what they leave is put back once the screen has gone.
   void OnLateFrame() override {
-    if (rect) rect->SetAlpha(IsUnderAScreen() ? 0 : 1);
+    if (!rect) return;
+    if (IsUnderAScreen()) {
+      if (!std::exchange(isHidden, true) || rect->Alpha() > 0) shownAlpha = rect->Alpha();
+      rect->SetAlpha(0);
+    } else if (std::exchange(isHidden, false)) {
+      rect->SetAlpha(shownAlpha);
+    }
   }
 
   void Refresh() { node().SetActive(!UIManager::Singleton().IsAnyWindowOpen(UILayer::HUD)); }
@@ -61,6 +69,8 @@ class YieldToWindows final : public Component {
   }
 
   Ref<CanvasRect> rect;
+  float shownAlpha = 1;  ///< What the node had when a screen last came over it.
+  bool isHidden = false;
 };
 
 const engine::ComponentClass<YieldToWindows> kClass("YieldToWindows");
