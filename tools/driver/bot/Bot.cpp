@@ -105,10 +105,12 @@ void Bot::LetGo() {
   driver->Up();
   const double now = Time().Now();
   if (now < nextStrike) return;
+  // A strike without its row in the tables has no wind-up and no cooldown, in the game as here.
   const int skillId = Player::Singleton->weapon->weaponConfig->m_skill2;
-  const t_skillBean& strike = *GameDataManager::Instance().t_skillContainer.GetBean(skillId);
-  nextTouch = now + strike.m_singTime;
-  nextStrike = now + strike.m_cd;
+  if (const t_skillBean* strike = GameDataManager::Instance().t_skillContainer.GetBean(skillId)) {
+    nextTouch = now + strike->m_singTime;
+    nextStrike = now + strike->m_cd;
+  }
   tactics->Struck();
 }
 
