@@ -1,4 +1,6 @@
 #include "data/tables/GameDataManager.h"
+#include "driver/bot/Hazards.h"
+#include "driver/bot/Novice.h"
 #include "play/BattleTest.h"
 
 namespace game {
@@ -6,7 +8,15 @@ namespace {
 
 constexpr std::string_view kCrowd = R"([{"name": "plain", "repeat": 4, "position": ["= i * 2 - 3", 0, 4]}])";
 
-class BotTest : public BattleTest {};
+/// A button whose spikes lie 3.5 ahead of it.
+constexpr std::string_view kSpikeButton = R"({"base": "Kit/Traps/spikeSwitch", "position": [0, 0, 2]})";
+constexpr Vec3 kButton{0, 0, 2};
+constexpr Vec3 kSpikes{0, 0, 5.5F};
+
+class BotTest : public BattleTest {
+ protected:
+  static Node& Zone() { return *Flow().GetLevelObj(Flow().curLevelId, 0); }
+};
 
 // A damaged table file may give the weapon in hand a strike that has no row; the game strikes without its timing,
 // and so must the bot.
@@ -18,6 +28,36 @@ TEST_F(BotTest, PlaysOnWhenTheStrikeInHandIsMissingFromTheTables) {
   Hero().SetUndeadTime(100);
   driver->Play(4);
   EXPECT_EQ(Flow().state, BattleState::Running);
+}
+
+TEST_F(BotTest, ANoviceStirsOnlyAMomentAfterItSeesTheScene) {
+  for (const bool isNovice : {false, true}) {
+    SCOPED_TRACE(isNovice);
+    Fight({}, kCrowd);
+    driver->SetNovice(isNovice);
+    const Vec3 start = Here();
+    driver->Play(Novice::kSightDelay - 0.05F);
+    EXPECT_EQ(Distance(Here(), start) > 0.1F, !isNovice);
+    driver->Play(Novice::kSightDelay + 0.1F);
+    EXPECT_GT(Distance(Here(), start), 0.1F);
+  }
+}
+
+TEST_F(BotTest, ANoviceKnowsOfATrapOnlyOnceItHasSeenItBite) {
+  Fight({}, kCrowd, kSpikeButton);
+  Novice novice(1);
+  Hazards foreseen(Zone());
+  Hazards learnt(Zone(), &novice);
+  const Vec3 spikes = Zone().PointToWorld(kSpikes);
+  EXPECT_EQ(foreseen.ThreatAt(spikes), Hazards::Threat::Sometimes);
+  EXPECT_EQ(learnt.ThreatAt(spikes), Hazards::Threat::None);
+
+  Place(Zone().PointToWorld(kButton));
+  learnt.Watch();
+  EXPECT_TRUE(learnt.Strikes(spikes, 0));
+  ASSERT_TRUE(driver->WaitUntil([&] { return !learnt.Strikes(spikes, 0); }, 3)) << "the spikes stay out";
+  EXPECT_EQ(learnt.ThreatAt(spikes), Hazards::Threat::Sometimes) << "it has forgotten them";
+  EXPECT_EQ(Hazards(Zone(), &novice).ThreatAt(spikes), Hazards::Threat::Sometimes) << "a new life forgot them";
 }
 
 }  // namespace

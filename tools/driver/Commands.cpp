@@ -77,6 +77,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"up", 0, [](Driver& driver, const Arguments&) { driver.Up(); }},
     {"tap", Command::kText, Tap},
     {"play", 1, [](Driver& driver, const Arguments& given) { driver.Play(given.Seconds()); }},
+    {"novice", 1, [](Driver& driver, const Arguments& given) { driver.SetNovice(given.Number(0, 0, 1) != 0); }},
     {"key", 1, [](Driver& driver, const Arguments& given) { driver.PressKey(given.Key()); }},
     {"type", Command::kText, [](Driver& driver, const Arguments& given) { driver.Type(given.Text()); }},
     {"clock", 1, [](Driver&, const Arguments& given) { Driver::ShiftClock(given.Number(0)); }},

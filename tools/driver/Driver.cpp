@@ -13,7 +13,7 @@ namespace game {
 using engine::Vec2;
 using Kind = engine::InputEvent::Kind;
 
-Driver::Driver(const engine::Options& options) : application(options) {
+Driver::Driver(const engine::Options& options) : application(options), seed(options.seed.value_or(0)) {
   application.LoadScene(options.scene);
   RunFrame();
 }
@@ -66,7 +66,16 @@ void Driver::Tap(std::string_view name) {
   Tap(control->point);
 }
 
-void Driver::Play(float seconds) { Bot(*this).Play(seconds); }
+void Driver::Play(float seconds) { Bot(*this, novice ? &*novice : nullptr).Play(seconds); }
+
+void Driver::SetNovice(bool isNovice) {
+  // Its own stream, so that the game draws the same whoever plays it.
+  if (isNovice) {
+    novice.emplace(seed);
+  } else {
+    novice.reset();
+  }
+}
 
 void Driver::PressKey(engine::Key key) {
   for (const Kind kind : {Kind::KeyDown, Kind::KeyUp}) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "driver/GameState.h"
+#include "driver/bot/Novice.h"
 #include "engine/Application.h"
 #include "engine/input/Input.h"
 
@@ -36,6 +39,11 @@ class Driver {
   /// Has the `Bot` play until the battle ends or the time is up. It taps to start if the game is waiting for that.
   void Play(float seconds);
 
+  /// Whether the bot plays from now on as a newcomer would: late, roughly, and blind to traps (docs/driver.md).
+  /// Switching it on starts a newcomer who has seen nothing yet.
+  void SetNovice(bool isNovice);
+  bool IsNovice() const { return novice.has_value(); }
+
   void PressKey(engine::Key key);
   void Type(const std::string& text);
 
@@ -55,6 +63,8 @@ class Driver {
   void PostFinger(engine::InputEvent::Kind kind);
 
   engine::Application application;
+  std::uint64_t seed;
+  std::optional<Novice> novice;
   engine::Vec2 finger;
   bool isDown = false;
 };

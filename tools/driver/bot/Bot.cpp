@@ -2,6 +2,7 @@
 
 #include "data/tables/GameDataManager.h"
 #include "driver/Driver.h"
+#include "driver/bot/Novice.h"
 #include "engine/host/QuitSignals.h"
 #include "engine/host/Screen.h"
 #include "engine/ui/TouchRouter.h"
@@ -62,11 +63,16 @@ void Bot::TapToStart() const {
 
 void Bot::Act() {
   const PushGameCtr& flow = PushGameCtr::Singleton();
-  const Player& player = *Player::Singleton;
   Node* zone = flow.GetLevelObj(flow.curLevelId, flow.curLevelIndex);
-  if (!zone || !player.IsStart()) return driver->RunFrame();
-  if (!tactics || tactics->Zone() != zone) tactics.emplace(*zone);
+  if (!zone || !Player::Singleton->IsStart()) return driver->RunFrame();
+  if (!tactics || tactics->Zone() != zone) tactics.emplace(*zone, novice);
+  const Action chosen = Choose();
+  Do(novice ? Delayed(chosen) : chosen);
+}
 
+Bot::Action Bot::Choose() {
+  using Kind = Action::Kind;
+  const Player& player = *Player::Singleton;
   const double now = Time().Now();
   const bool isFree = player.state != Player::PlayerState::hitback && player.dragMoveAnim == Player::DragMoveAnim::walk;
   const Intent intent = tactics->Decide(isFree && now >= nextStrike);
@@ -75,30 +81,67 @@ void Bot::Act() {
   const bool isTouchLost = driver->IsDown() && !player.isDrag && isFree && now > landedAt + kLostTouchTime;
 
   if (canLetGo && isFree && now >= nextUltimate && tactics->EnemiesWithin(kUltimateRadius) >= kUltimateCrowd) {
-    UseUltimate();
-  } else if (driver->IsDown() && (isTouchLost || (canLetGo && (isAimed || intent.heading == kZero)))) {
-    LetGo();
-  } else if (intent.heading != kZero) {
-    Steer(intent);
-  } else if (driver->IsDown()) {
-    // It cannot stop facing this way, so it backs off first.
-    Steer({.heading = -player.node().Forward(), .isCautious = true});
-  } else {
-    driver->RunFrame();
+    return {.kind = Kind::UseUltimate};
   }
+  if (driver->IsDown() && (isTouchLost || (canLetGo && (isAimed || intent.heading == kZero)))) {
+    return {.kind = Kind::LetGo};
+  }
+  if (intent.heading != kZero) return {.kind = Kind::Steer, .intent = intent};
+  // It cannot stop facing this way, so it backs off first.
+  if (driver->IsDown())
+    return {.kind = Kind::Steer, .intent = {.heading = -player.node().Forward(), .isCautious = true}};
+  return {};
+}
+
+Bot::Action Bot::Delayed(const Action& chosen) {
+  const double now = Time().Now();
+  seen.push_back({.at = now, .action = chosen});
+  // Until something is due, the finger goes on as it was.
+  Action due;
+  while (!seen.empty() && seen.front().at <= now - Novice::kSightDelay + kFixedStep / 2) {
+    due = seen.front().action;
+    seen.pop_front();
+  }
+  return due;
+}
+
+void Bot::Do(const Action& action) {
+  switch (action.kind) {
+    case Action::Kind::UseUltimate:
+      if (Time().Now() >= nextUltimate) return UseUltimate();
+      break;
+    case Action::Kind::LetGo:
+      if (driver->IsDown()) return LetGo();
+      break;
+    case Action::Kind::Steer: return Steer(action.intent);
+    case Action::Kind::Hold: break;
+  }
+  driver->RunFrame();
 }
 
 void Bot::Steer(const Intent& intent) {
   if (driver->IsDown()) {
     const float drag = (intent.isCautious ? kSlightDrag : kFullDrag) * Service<engine::Viewport>().PixelsPerUnit();
-    driver->Move(anchor + Vec2(intent.heading.x, -intent.heading.z) * drag);
+    const Vec3 heading = Misjudged(intent.heading);
+    driver->Move(anchor + Vec2(heading.x, -heading.z) * drag);
   } else if (Time().Now() < nextTouch) {
     driver->RunFrame();
   } else {
     anchor = FreePoint();
     landedAt = Time().Now();
+    judgedAt = 0;
     driver->Down(anchor);
   }
+}
+
+Vec3 Bot::Misjudged(const Vec3& heading) {
+  if (!novice) return heading;
+  const double now = Time().Now();
+  if (now >= judgedAt + Novice::kJudgement) {
+    error = novice->SteeringError();
+    judgedAt = now;
+  }
+  return Yaw(error) * heading;
 }
 
 void Bot::LetGo() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "driver/bot/Novice.h"
 #include "engine/physics/Colliders.h"
 #include "gameplay/traps/TrapComp.h"
 #include "gameplay/weapons/Bullet.h"
@@ -23,7 +24,7 @@ float RadiusOf(const Node& node) {
 
 }  // namespace
 
-Hazards::Hazards(Node& zone) {
+Hazards::Hazards(Node& zone, Novice* novice) : novice(novice) {
   for (const Bullet* bullet : zone.GetAllInChildren<Bullet>(Inactive::Include)) {
     const Node& node = bullet->node();
     if (bullet->attackType != AttackType::dead || !node.Has<Collider>()) continue;
@@ -42,6 +43,9 @@ void Hazards::Watch() {
     hazard.lastRotation = std::exchange(hazard.rotation, hazard.collider->node().Rotation());
     hazard.hasMoved =
         hazard.hasMoved || hazard.position != hazard.lastPosition || hazard.rotation != hazard.lastRotation;
+    if (!novice) continue;
+    if (hazard.collider->IsRunning() && Novice::InSight(hazard.position)) novice->SawBite(hazard.collider);
+    hazard.isKnown = novice->HasSeenBite(hazard.collider);
   }
 }
 
@@ -58,7 +62,7 @@ bool Hazards::Hazard::Covers(const Vec3& local) const {
 
 Hazards::Threat Hazards::ThreatAt(const Vec3& point) const {
   Threat worst = Threat::None;
-  for (const Hazard& hazard : hazards) {
+  for (const Hazard& hazard : Known()) {
     if (!hazard.Covers(hazard.ToLocal(Flat(point)))) continue;
     const bool isLasting = hazard.collider->IsRunning() && !hazard.clock && !hazard.hasMoved;
     worst = std::max(worst, isLasting ? Threat::Always : Threat::Sometimes);
@@ -67,8 +71,9 @@ Hazards::Threat Hazards::ThreatAt(const Vec3& point) const {
 }
 
 bool Hazards::Strikes(const Vec3& point, float seconds) const {
-  return std::ranges::any_of(hazards, [&](const Hazard& hazard) {
-    const bool isDue = hazard.clock && hazard.clock->TimeToStrike() <= seconds + kWarning;
+  return std::ranges::any_of(Known(), [&](const Hazard& hazard) {
+    // A novice cannot tell when a trap will strike, only that it has.
+    const bool isDue = !novice && hazard.clock && hazard.clock->TimeToStrike() <= seconds + kWarning;
     if (!isDue && !hazard.collider->IsRunning()) return false;
     // Carries its last frame's motion on.
     const float frames = seconds / kFixedStep;

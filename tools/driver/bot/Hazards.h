@@ -1,11 +1,13 @@
 #pragma once
 
+#include <ranges>
 #include <vector>
 
 #include "core/Basics.h"
 
 namespace game {
 
+class Novice;
 class TrapComp;
 
 /// What in a zone can kill the player, and when.
@@ -17,9 +19,10 @@ class Hazards {
     Always,
   };
 
-  explicit Hazards(Node& zone);
+  /// A `novice` knows none until it has seen it bite, and never when one will.
+  explicit Hazards(Node& zone, Novice* novice = nullptr);
 
-  /// Notes how far each has moved. Once a frame.
+  /// Notes how far each has moved, and what a novice sees of them. Once a frame.
   void Watch();
 
   Threat ThreatAt(const Vec3& point) const;
@@ -39,9 +42,16 @@ class Hazards {
     Vec3 lastPosition;
     Quat lastRotation;
     bool hasMoved = false;
+    bool isKnown = true;
   };
 
+  /// Those that the player knows of.
+  auto Known() const {
+    return hazards | std::views::filter([](const Hazard& hazard) { return hazard.isKnown; });
+  }
+
   std::vector<Hazard> hazards;
+  Novice* novice;
 };
 
 }  // namespace game

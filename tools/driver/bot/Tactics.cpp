@@ -62,7 +62,7 @@ bool CanStepTo(const Vec3& point) {
 
 }  // namespace
 
-Tactics::Tactics(Node& zone) : zone(zone), hazards(zone), terrain(zone, Here()) {
+Tactics::Tactics(Node& zone, Novice* novice) : zone(zone), hazards(zone, novice), terrain(zone, Here()) {
   // The bridge out of a zone does not stay under it.
   for (LevelPassTrigger* trigger : zone.Parent()->GetAllInChildren<LevelPassTrigger>()) {
     if (trigger->SmallLevelIndex() == PushGameCtr::Singleton().curLevelIndex) exit = trigger;

@@ -10,6 +10,7 @@ namespace game {
 
 class Enemy;
 class LevelPassTrigger;
+class Novice;
 
 /// What the bot would like to do in this frame.
 struct Intent {
@@ -21,7 +22,8 @@ struct Intent {
 /// Reads one sub-level, and decides where to go in it and what to strike. It changes nothing.
 class Tactics {
  public:
-  explicit Tactics(Node& zone);
+  /// A `novice` foresees no trap; see `Hazards`.
+  explicit Tactics(Node& zone, Novice* novice = nullptr);
 
   const Node* Zone() const { return zone.Get(); }
 
