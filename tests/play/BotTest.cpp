@@ -1,6 +1,7 @@
 #include "data/tables/GameDataManager.h"
 #include "driver/bot/Hazards.h"
 #include "driver/bot/Novice.h"
+#include "driver/bot/Terrain.h"
 #include "play/BattleTest.h"
 
 namespace game {
@@ -58,6 +59,22 @@ TEST_F(BotTest, ANoviceKnowsOfATrapOnlyOnceItHasSeenItBite) {
   ASSERT_TRUE(driver->WaitUntil([&] { return !learnt.Strikes(spikes, 0); }, 3)) << "the spikes stay out";
   EXPECT_EQ(learnt.ThreatAt(spikes), Hazards::Threat::Sometimes) << "it has forgotten them";
   EXPECT_EQ(Hazards(Zone(), &novice).ThreatAt(spikes), Hazards::Threat::Sometimes) << "a new life forgot them";
+}
+
+TEST_F(BotTest, ANoviceTakesACrackedTileForFirmGroundUntilItHasSeenOneGiveWay) {
+  Fight({}, "[]", R"({"base": "Kit/Traps/tile", "position": [6.75, 0, 0]})");
+  Novice novice(1);
+  const Hazards none(Zone(), &novice);
+  const Vec3 tile = Zone().PointToWorld({6.75F, 0, 0});
+  Terrain ways(Zone(), Here(), &novice);
+  ways.Survey(Here(), none);
+  EXPECT_FALSE(ways.IsWayBrittle(tile));
+  EXPECT_TRUE(Terrain(Zone(), Here()).IsWayBrittle(tile));
+
+  Place(tile);
+  driver->Wait(0.3F);
+  ways.Survey(Here(), none);
+  EXPECT_TRUE(ways.IsWayBrittle(tile));
 }
 
 }  // namespace

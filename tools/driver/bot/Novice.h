@@ -27,11 +27,15 @@ class Novice {
 
   /// Notes that it has seen the volume kill, or could have.
   void SawBite(const Ref<Collider>& volume);
+  void SawTileGiveWay() { knowsTiles = true; }
   bool HasSeenBite(const Ref<Collider>& volume) const { return std::ranges::find(bites, volume) != bites.end(); }
+  /// Whether it has seen that a cracked tile gives way.
+  bool KnowsTiles() const { return knowsTiles; }
 
  private:
   engine::RandomStream chance;
   std::vector<Ref<Collider>> bites;
+  bool knowsTiles = false;
 };
 
 }  // namespace game

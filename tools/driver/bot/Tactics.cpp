@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "driver/bot/Novice.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/enemies/Enemy.h"
 #include "gameplay/enemies/EnemyGenerator.h"
@@ -44,11 +45,6 @@ Vec3 Here() { return Flat(Hero().node().Position()); }
 Vec3 WayTo(const Enemy& enemy) { return Flat(enemy.node().Position()) - Here(); }
 Vec3 Heading(int index) { return Yaw(360.0F * static_cast<float>(index) / kHeadings) * kForward; }
 
-bool IsOnBrittleFloor() {
-  const std::optional<Floor> floor = Floor::At(Here());
-  return floor && floor->isBrittle;
-}
-
 /// Whether there is floor at a point that can be stepped onto from here. A narrow crack does not count against it.
 bool CanStepTo(const Vec3& point) {
   constexpr float kCrack = 0.16F;
@@ -62,7 +58,8 @@ bool CanStepTo(const Vec3& point) {
 
 }  // namespace
 
-Tactics::Tactics(Node& zone, Novice* novice) : zone(zone), hazards(zone, novice), terrain(zone, Here()) {
+Tactics::Tactics(Node& zone, Novice* novice)
+    : novice(novice), zone(zone), hazards(zone, novice), terrain(zone, Here(), novice) {
   // The bridge out of a zone does not stay under it.
   for (LevelPassTrigger* trigger : zone.Parent()->GetAllInChildren<LevelPassTrigger>()) {
     if (trigger->SmallLevelIndex() == PushGameCtr::Singleton().curLevelIndex) exit = trigger;
@@ -217,6 +214,11 @@ Intent Tactics::MadeSafe(const Intent& wish) const {
     best = {.heading = heading, .isCautious = isCautious && !IsOnBrittleFloor(), .isAiming = i < 0 && wish.isAiming};
   }
   return best;
+}
+
+bool Tactics::IsOnBrittleFloor() const {
+  const std::optional<Floor> floor = Floor::At(Here());
+  return floor && floor->isBrittle && (!novice || novice->KnowsTiles());
 }
 
 bool Tactics::CanLetGo(float seconds) const {

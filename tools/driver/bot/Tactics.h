@@ -22,7 +22,7 @@ struct Intent {
 /// Reads one sub-level, and decides where to go in it and what to strike. It changes nothing.
 class Tactics {
  public:
-  /// A `novice` foresees no trap; see `Hazards`.
+  /// A `novice` foresees no trap; see `Hazards` and `Terrain`.
   explicit Tactics(Node& zone, Novice* novice = nullptr);
 
   const Node* Zone() const { return zone.Get(); }
@@ -43,8 +43,10 @@ class Tactics {
   std::optional<Vec3> Aim() const;
   Vec3 BestThrow(const Vec3& from) const;
   Intent MadeSafe(const Intent& wish) const;
+  bool IsOnBrittleFloor() const;
   float Risk(const Vec3& heading, float speed) const;
 
+  Novice* novice;
   Ref<Node> zone;
   Ref<LevelPassTrigger> exit;
   Hazards hazards;

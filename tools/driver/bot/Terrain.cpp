@@ -5,6 +5,7 @@
 #include <queue>
 
 #include "driver/bot/Hazards.h"
+#include "driver/bot/Novice.h"
 #include "engine/physics/Physics.h"
 #include "gameplay/Layers.h"
 #include "gameplay/props/MoveBridgeMono.h"
@@ -61,8 +62,8 @@ float Floor::StillFor() const {
   return ferry ? ferry->WaitLeft() : mover->Require<RotateBridge>().WaitLeft();
 }
 
-Terrain::Terrain(Node& zone, const Vec3& from)
-    : walls(kGroundMask | MaskOf("Wall") | MaskOf("Default")), doors(MaskOf("Door")) {
+Terrain::Terrain(Node& zone, const Vec3& from, Novice* novice)
+    : novice(novice), walls(kGroundMask | MaskOf("Wall") | MaskOf("Default")), doors(MaskOf("Door")) {
   // A damaged zone may put its joints anywhere, even at infinity or nowhere. The map keeps within reach of the player,
   // so that it always fits in memory and is felt out in good time; what lies beyond it is no way.
   const auto orHere = [&from](const Vec3& joint) { return glm::any(glm::isnan(joint)) ? from : joint; };
@@ -91,15 +92,17 @@ void Terrain::Probe(int index) {
 
   Cell& cell = CellAt(index);
   const std::optional<Floor> floor = Floor::At(PointOf(index));
+  if (novice && floor && floor->isCrumbling && Novice::InSight(PointOf(index))) novice->SawTileGiveWay();
+  const bool knowsTiles = !novice || novice->KnowsTiles();
   cell.hasFloor = floor.has_value();
-  cell.isBrittle = floor && floor->isBrittle;
-  cell.isCrumbling = floor && floor->isCrumbling;
+  cell.isBrittle = floor && floor->isBrittle && knowsTiles;
+  cell.isCrumbling = floor && floor->isCrumbling && knowsTiles;
   const auto holds = [&](engine::LayerMask mask) {
     return Service<engine::Physics>().CheckBox(PointOf(index) + kUp * kBodyHeight, kBodyHalfSize, mask);
   };
   cell.isWall = holds(walls);
   cell.isDoor = holds(doors);
-  cell.isVolatile = cell.isVolatile || cell.isDoor || cell.isWall || cell.isBrittle;
+  cell.isVolatile = cell.isVolatile || cell.isDoor || cell.isWall || (floor && floor->isBrittle);
 }
 
 /// A ferry's lane is all its way. A swing bridge's is only where it rests: it can be left nowhere else.

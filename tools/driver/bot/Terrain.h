@@ -9,6 +9,7 @@
 namespace game {
 
 class Hazards;
+class Novice;
 
 /// The floor under a point, as it is now.
 struct Floor {
@@ -28,7 +29,8 @@ class Terrain {
  public:
   static constexpr float kNoWay = 1e9F;
 
-  Terrain(Node& zone, const Vec3& from);
+  /// A `novice` takes a cracked tile for firm ground until it has seen one give way.
+  Terrain(Node& zone, const Vec3& from, Novice* novice = nullptr);
 
   /// Looks again at what may have changed, and finds the ways from a point.
   void Survey(const Vec3& from, const Hazards& hazards);
@@ -76,6 +78,7 @@ class Terrain {
   const Cell& CellAt(int index) const { return cells[static_cast<std::size_t>(index)]; }
   int CellCount() const { return static_cast<int>(cells.size()); }
 
+  Novice* novice;
   engine::LayerMask walls;
   engine::LayerMask doors;
   Vec3 origin;
