@@ -3,7 +3,7 @@
 
 Every run is a new home whose save stands at the start of one level with the first weapon, played by the driver
 with one seed until the level is won or the lives run out. It prints a Markdown table, and with --raw each run
-as a line of JSON. See docs/difficulty.md.
+as a line of JSON. See docs/figures.md.
 
     tools/measure-deaths.py --driver build/release/bin/skyshove-driver --levels 1-20 --seeds 1-5
 """
