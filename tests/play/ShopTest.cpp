@@ -255,7 +255,9 @@ TEST_F(Shop, EveryWeaponStaysClearOfThePreviewsEdgesAsTheHeroTurns) {
   const ModelCtr& stage = *ModelCtr::Singleton;
   const auto& camera = stage.node().At("Camera").Require<engine::Camera>();
   Node& turntable = stage.node().At("turntable");
-  for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2340}, {1280, 720}}) {
+  for (const auto& size : {std::pair{540, 960}, {1080, 2340}, {1280, 720}}) {
+    const int width = size.first;  // Named, not bound: a lambda below takes them.
+    const int height = size.second;
     driver->Resize(width, height);
     driver->Wait(0.1F);
     // Across the window, and between the shop's top bar and its tabs.

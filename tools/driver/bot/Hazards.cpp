@@ -62,8 +62,8 @@ bool Hazards::Hazard::Covers(const Vec3& local) const {
 
 Hazards::Threat Hazards::ThreatAt(const Vec3& point) const {
   Threat worst = Threat::None;
-  for (const Hazard& hazard : Known()) {
-    if (!hazard.Covers(hazard.ToLocal(Flat(point)))) continue;
+  for (const Hazard& hazard : hazards) {
+    if (!hazard.isKnown || !hazard.Covers(hazard.ToLocal(Flat(point)))) continue;
     const bool isLasting = hazard.collider->IsRunning() && !hazard.clock && !hazard.hasMoved;
     worst = std::max(worst, isLasting ? Threat::Always : Threat::Sometimes);
   }
@@ -71,7 +71,8 @@ Hazards::Threat Hazards::ThreatAt(const Vec3& point) const {
 }
 
 bool Hazards::Strikes(const Vec3& point, float seconds) const {
-  return std::ranges::any_of(Known(), [&](const Hazard& hazard) {
+  return std::ranges::any_of(hazards, [&](const Hazard& hazard) {
+    if (!hazard.isKnown) return false;
     // A novice cannot tell when a trap will strike, only that it has.
     const bool isDue = !novice && hazard.clock && hazard.clock->TimeToStrike() <= seconds + kWarning;
     if (!isDue && !hazard.collider->IsRunning()) return false;

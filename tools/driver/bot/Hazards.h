@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ranges>
 #include <vector>
 
 #include "core/Basics.h"
@@ -42,13 +41,8 @@ class Hazards {
     Vec3 lastPosition;
     Quat lastRotation;
     bool hasMoved = false;
-    bool isKnown = true;
+    bool isKnown = true;  ///< Whether the player knows of it: a novice learns of a trap only by seeing it strike.
   };
-
-  /// Those that the player knows of.
-  auto Known() const {
-    return hazards | std::views::filter([](const Hazard& hazard) { return hazard.isKnown; });
-  }
 
   std::vector<Hazard> hazards;
   Novice* novice;
