@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "abuse/Monkey.h"
@@ -102,6 +103,21 @@ TEST_F(AbuseByMutation, Settings) {
     WriteSettings(mutator.Mutate("settings.json", settings));
     TryToPlay();
   }
+}
+
+// A hero whose looks cannot be made comes without the weapon that follows them; the game plays on, and its buttons
+// must not reach for what he does not hold.
+TEST_F(AbuseByMutation, AHeroWhoCameWithoutHisWeaponPlaysOn) {
+  nlohmann::json hero = nlohmann::json::parse(shipped.Read("Kit/hero.json").value(), nullptr, true, true);
+  hero["children"][0]["components"].erase("MeshRenderer");
+  AddFile("Kit/hero.json", hero.dump());
+  Start();
+  TapWhenShown("touchBeginLoader");
+  driver->Wait(0.5F);
+  driver->Tap("skillButton");
+  Monkey(*driver, 1).Rampage(3);
+  EXPECT_GT(engine::FaultCount(), 0) << "the hero was not damaged";
+  Forgive();
 }
 
 TEST_F(AbuseByMutation, TheTableFile) {

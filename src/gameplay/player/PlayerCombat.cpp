@@ -28,6 +28,7 @@ constexpr int kLargeGust = 4;
 
 void Player::UseSkill() {
   if (!IsStart() || state == PlayerState::hitback || skillCD > 0 || dragMoveAnim == DragMoveAnim::spin) return;
+  if (!weapon->weaponConfig) return;  // Nothing in hand.
   const int skillId = weapon->weaponConfig->m_skill2;
   if (const t_skillBean* skill = GameDataManager::Instance().t_skillContainer.GetBean(skillId)) {
     SetSkillSingTime(skillId, skill->m_singTime);
@@ -39,7 +40,7 @@ void Player::UseSkill() {
 }
 
 void Player::UseDragSkill() const {
-  if (weapon->weaponConfig->m_skill3 == kSuctionSkill) ActiveXiFu(true);
+  if (weapon->weaponConfig && weapon->weaponConfig->m_skill3 == kSuctionSkill) ActiveXiFu(true);
 }
 
 void Player::SetSkillSingTime(int skillId, float time) {

@@ -73,7 +73,7 @@ void Player::OnDrag(const engine::Gesture& gesture) {
   DragUpdate(gesture);
   weapon->AblePushObjForChanzi();
   weapon->HandleBoxObjOnUseWeapon(false);
-  if (weapon->weaponConfig->m_xifu == 1) ActiveXiFu(true);
+  if (weapon->weaponConfig && weapon->weaponConfig->m_xifu == 1) ActiveXiFu(true);
 }
 
 void Player::DragUpdate(const engine::Gesture& gesture) {

@@ -197,6 +197,8 @@ void VelmoraUI::Skill(bool isVideo) {
 
 void VelmoraUI::ReleaseSkill(bool spendsEnergy) {
   Player& player = *Player::Singleton;
+  // A hero whose looks could not be made came without a weapon, and has no ultimate.
+  if (!player.weapon->weaponConfig) return;
   const int skill = player.weapon->weaponConfig->m_skill1;
   player.weapon->UseSkill(skill);
   if (spendsEnergy) GameData::Singleton().SetEnergy(0, true);

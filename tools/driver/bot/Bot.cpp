@@ -148,8 +148,10 @@ void Bot::LetGo() {
   driver->Up();
   const double now = Time().Now();
   if (now < nextStrike) return;
-  // A strike without its row in the tables has no wind-up and no cooldown, in the game as here.
-  const int skillId = Player::Singleton->weapon->weaponConfig->m_skill2;
+  // A strike without its row in the tables, or a hero with nothing in hand, has no wind-up and no cooldown, in the
+  // game as here.
+  const t_weaponBean* weapon = Player::Singleton->weapon->weaponConfig;
+  const int skillId = weapon ? weapon->m_skill2 : 0;
   if (const t_skillBean* strike = GameDataManager::Instance().t_skillContainer.GetBean(skillId)) {
     nextTouch = now + strike->m_singTime;
     nextStrike = now + strike->m_cd;
