@@ -218,6 +218,17 @@ TEST_F(Playing, BuffsChangeThePlayerWhileTheyLastAndAfterARestart) {
   EXPECT_EQ(Hero().weapon->weaponObj->LocalScale(), kOne);
 }
 
+TEST_F(Playing, ACoinWalkedPastWithinAboutTheFiguresWidthIsTaken) {
+  // Coins worth 1, 10 and 100, at 0.5, 0.9 and 1.4 to the side of a straight run: the third is out of reach.
+  Fight({}, "[]", R"(
+      {"base": "Kit/pickup", "repeat": {"each": [0.5, 0.9, 1.4], "as": "x"},
+       "params": {"amount": "= i == 0 ? 1 : i == 1 ? 10 : 100"}, "position": ["= x", 0, "= 2 + i"]})");
+  ASSERT_TRUE(RunUntil([] { return Here().z > 6; }));
+  EXPECT_NEAR(Here().x, 0, 0.05F);
+  driver->Wait(2);
+  EXPECT_EQ(State().coins, 11);
+}
+
 TEST_F(Playing, HostagesFanOutBehindThePlayerAndPickUpsPayEveryTag) {
   Fight({}, "[]", R"(
       {"repeat": 3, "layer": "Pickup", "position": [0, 0, "= 2 + i"], "components": {"BoxCollider": {"isTrigger": true},
