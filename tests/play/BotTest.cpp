@@ -77,5 +77,18 @@ TEST_F(BotTest, ANoviceTakesACrackedTileForFirmGroundUntilItHasSeenOneGiveWay) {
   EXPECT_TRUE(ways.IsWayBrittle(tile));
 }
 
+// The bridge lies along z beside the floor, out of reach, and turns to touch it. A way onto it crosses its rails where
+// it will lie, which hold the player on it wherever it turns, and so must not stand in the way where it lies now.
+TEST_F(BotTest, FindsTheWayOntoASwingBridgeAcrossTheRailsThatRideOnIt) {
+  Fight({}, "[]", R"({"base": "Kit/Props/swingBridge", "params": {"size": [3, 6.9]}, "position": [9.5, 0, 0]})");
+  const Vec3 end = Zone().PointToWorld({9.5F, 0, 2.8F});
+  const std::optional<Floor> deck = Floor::At(end);
+  ASSERT_TRUE(deck && deck->mover && deck->StillFor() > 0) << "the bridge is not lying along z";
+
+  Terrain ways(Zone(), Here());
+  ways.Survey(Here(), Hazards(Zone()));
+  EXPECT_LT(ways.CostTo(end), Terrain::kNoWay);
+}
+
 }  // namespace
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "driver/bot/Hazards.h"
 #include "driver/bot/Novice.h"
+#include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "gameplay/Layers.h"
 #include "gameplay/props/MoveBridgeMono.h"
@@ -77,12 +78,16 @@ Terrain::Terrain(Node& zone, const Vec3& from, Novice* novice)
   rows = static_cast<int>((high.z - low.z) / kCell);
   cells.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
 
+  std::vector<Node*> movers;
+  for (auto* ferry : zone.GetAllInChildren<MoveBridgeMono>()) movers.push_back(&ferry->node());
+  for (auto* swing : zone.GetAllInChildren<RotateBridge>()) movers.push_back(&swing->node());
+  for (Node* mover : movers) {
+    for (const auto* rail : mover->GetAllInChildren<engine::BoxCollider>()) {
+      if (doors.Has(rail->node().Layer())) riders.push_back(rail);
+    }
+  }
   for (int index = 0; index < CellCount(); ++index) Probe(index);
-  zone.Walk(
-      [this](const Node& each) {
-        if (each.Has<MoveBridgeMono>() || each.Has<RotateBridge>()) MarkLanes(each);
-      },
-      Inactive::Skip);
+  for (const Node* mover : movers) MarkLanes(*mover);
 }
 
 void Terrain::Probe(int index) {
@@ -101,7 +106,7 @@ void Terrain::Probe(int index) {
     return Service<engine::Physics>().CheckBox(PointOf(index) + kUp * kBodyHeight, kBodyHalfSize, mask);
   };
   cell.isWall = holds(walls);
-  cell.isDoor = holds(doors);
+  cell.isDoor = holds(doors) && !IsOnRider(PointOf(index) + kUp * kBodyHeight);
   cell.isVolatile = cell.isVolatile || cell.isDoor || cell.isWall || (floor && floor->isBrittle);
 }
 
@@ -126,6 +131,20 @@ void Terrain::MarkLanes(const Node& mover) {
       }
     }
   }
+}
+
+/// A barrier that rides on a bridge only keeps the player on its deck, and goes where the deck goes. Taken as fixed
+/// where it stands now, it would cut across the lanes that the deck will turn to, and so the way to wherever they
+/// lead. The lanes already say where the deck will be, and the drop beside it stops a way off its side without them.
+bool Terrain::IsOnRider(const Vec3& body) const {
+  // The body is upright and the rail may be turned any way: wide enough to hold the body's box however it is turned.
+  const float reach = std::hypot(kBodyHalfSize.x, kBodyHalfSize.z);
+  return std::ranges::any_of(riders, [&](const engine::BoxCollider* rail) {
+    if (!rail->node().IsActive() || !rail->IsRunning()) return false;
+    const Vec3 offset = glm::abs(rail->node().PointToLocal(body) - rail->Center());
+    const Vec3 half = rail->Size() / 2.0F;
+    return offset.x <= half.x + reach && offset.y <= half.y + kBodyHalfSize.y && offset.z <= half.z + reach;
+  });
 }
 
 void Terrain::Survey(const Vec3& from, const Hazards& hazards) {

@@ -6,6 +6,10 @@
 #include "core/Basics.h"
 #include "engine/scene/Layers.h"
 
+namespace engine {
+class BoxCollider;
+}
+
 namespace game {
 
 class Hazards;
@@ -68,6 +72,7 @@ class Terrain {
 
   void Probe(int index);
   void MarkLanes(const Node& mover);
+  bool IsOnRider(const Vec3& body) const;
   void MeasureClearance();
   void FindWays(int start);
   static float StepCost(const Cell& cell);
@@ -81,6 +86,7 @@ class Terrain {
   Novice* novice;
   engine::LayerMask walls;
   engine::LayerMask doors;
+  std::vector<const engine::BoxCollider*> riders;  ///< The player's barriers that a ferry or swing bridge carries.
   Vec3 origin;
   int columns = 0;
   int rows = 0;
