@@ -7,6 +7,7 @@
 
 #include "engine/base/Background.h"
 #include "engine/content/Content.h"
+#include "engine/content/PictureHeader.h"
 #include "engine/render/gl/GlHandle.h"
 
 namespace engine {
@@ -27,14 +28,7 @@ struct Texture::Uploaded {
 };
 
 Texture::Texture(std::string_view path, std::string bytes) : file(std::move(bytes)) {
-  int width = 0;
-  int height = 0;
-  if (stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), &width, &height, nullptr) == 0) {
-    throw ContentError(fmt::format("{}{}: not a picture", path, kSuffix));
-  }
-  if (std::max(width, height) > kLongestSide) {
-    throw ContentError(fmt::format("{}{}: {} x {} is larger than a texture may be", path, kSuffix, width, height));
-  }
+  CheckPictureSize(fmt::format("{}{}", path, kSuffix), file, kLongestSide, "texture");
 }
 
 Texture::~Texture() = default;

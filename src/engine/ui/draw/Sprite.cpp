@@ -8,6 +8,7 @@
 #include "engine/base/Background.h"
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
+#include "engine/content/PictureHeader.h"
 
 namespace engine {
 namespace {
@@ -43,15 +44,8 @@ std::future<std::optional<Bitmap>> PremultipliedAhead(const std::string& file) {
 
 Sprite::Sprite(std::string_view path, std::string bytes)
     : path(path), file(std::move(bytes)), fingerprint(std::hash<std::string>()(file)) {
-  int width = 0;
-  int height = 0;
-  if (stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr) == 0) {
-    throw ContentError(fmt::format("{}{}: not a picture", path, kSuffix));
-  }
-  if (std::max(width, height) > kLongestSide) {
-    throw ContentError(fmt::format("{}{}: {} x {} is larger than a sprite may be", path, kSuffix, width, height));
-  }
-  size = Vec2(width, height) / kTexelsPerUnit;
+  const PictureSize pixels = CheckPictureSize(fmt::format("{}{}", path, kSuffix), file, kLongestSide, "sprite");
+  size = Vec2(pixels.width, pixels.height) / kTexelsPerUnit;
 }
 
 void Sprite::DecodeAhead() const {
