@@ -72,9 +72,12 @@ TEST_F(PropsAndTraps, ATileTakesDownWhoeverIsOnItAndAContinueBringsItBack) {
 TEST_F(PropsAndTraps, AnEnemyRidesTheFerryAndWalksOnAtTheFarSide) {
   Fight({}, R"([{"name": "plain", "position": [5.5, 0, 0]}])", kFerryAndFarBank);
   Spectate();
-  Place({11.3F, 0, 0});
   Enemy& rider = Foe();
   Node& raft = Named("raft");
+  // Where the raft is, the landing's gate is open, and the player can stand by the water.
+  ASSERT_TRUE(
+      driver->WaitUntil([&] { return raft.Require<MoveBridgeMono>().WaitLeft() > 0 && raft.Position().x > 9; }, 3));
+  Place({11.3F, 0, 0});
   ASSERT_TRUE(driver->WaitUntil([&] { return rider.isOnBridge; }, 10));
   EXPECT_EQ(rider.node().Parent(), &raft);
 
@@ -99,6 +102,34 @@ TEST_F(PropsAndTraps, ThePlayerRidesTooAndOutlivesAFerryThatIsTornDown) {
   driver->Wait(0.5F);
   ASSERT_TRUE(Player::Singleton);
   EXPECT_EQ(Hero().node().Parent(), home.Get());
+}
+
+TEST_F(PropsAndTraps, AFerryShutsTheLandingItLeavesAndTheEndsOfItsRaftThatFaceTheGap) {
+  Fight({}, "[]", kFerryAndFarBank);
+  const Node& raft = Named("raft");
+  const auto& ferry = raft.Require<MoveBridgeMono>();
+  const auto isDockedAt = [&](float side) {
+    return [&ferry, &raft, side] { return ferry.WaitLeft() > 0 && (raft.Position().x - 8.5F) * side > 0; };
+  };
+
+  // Whoever runs at the landing while the raft is over at the far bank stops at its rim.
+  ASSERT_TRUE(driver->WaitUntil(isDockedAt(1), 6));
+  Place({5.3F, 0, 0});
+  Drag({100, 0}, 1.5F);
+  EXPECT_FALSE(IsHeroDead());
+  EXPECT_LT(Here().x, 6);
+  driver->Up();
+
+  // Once it docks, he boards, and running on all the while he is kept on board until it docks again.
+  ASSERT_TRUE(driver->WaitUntil(isDockedAt(-1), 6));
+  Place({5.3F, 0, 0});
+  Drag({100, 0}, 0.5F);
+  EXPECT_EQ(Hero().node().Parent(), &raft);
+  ASSERT_TRUE(driver->WaitUntil([&] { return ferry.WaitLeft() == 0 || IsHeroDead(); }, 4));
+  ASSERT_TRUE(driver->WaitUntil([&] { return ferry.WaitLeft() > 0 || IsHeroDead(); }, 4));
+  EXPECT_FALSE(IsHeroDead());
+  EXPECT_TRUE(driver->WaitUntil([] { return Here().x > 11.5F; }, 2)) << "and steps off where it docked";
+  driver->Up();
 }
 
 TEST_F(PropsAndTraps, BridgesStopExactlyAtTheirEndsAndWaitThere) {

@@ -15,6 +15,8 @@ void MoveBridgeMono::DeclareFields(Fields& fields) {
   fields.Add("surface", surface);
   fields.Add("startNode", startNode);
   fields.Add("endNode", endNode);
+  fields.Add("startGates", startGates);
+  fields.Add("endGates", endGates);
   fields.Add("curSpeed", curSpeed);
   fields.Add("interval", interval);
   fields.Add("isWork", isWork);
@@ -25,6 +27,7 @@ void MoveBridgeMono::Play() {
   isToEnd ? ResetAtStart() : ResetAtEnd();
   SetMoveToEnd(isToEnd);
   curTime = 0;
+  Berth(nullptr);
 }
 
 void MoveBridgeMono::SetMoveToEnd(bool toEnd) {
@@ -46,10 +49,22 @@ void MoveBridgeMono::RebuildSurface() const {
 void MoveBridgeMono::OnStep() {
   if (!isWork) return;
   curTime -= kFixedStep;
-  if (curTime > 0 || !MoveTo(target)) return;
+  if (curTime > 0) return;
+  if (berth) Berth(nullptr);
+  if (!MoveTo(target)) return;
+  Berth(isToEnd ? &endGates : &startGates);  // First, so that the way it opens is on the new surface.
   RebuildSurface();
   SetMoveToEnd(!isToEnd);
   curTime = interval;
+}
+
+void MoveBridgeMono::Berth(const std::vector<Ref<Node>>* gates) {
+  for (const std::vector<Ref<Node>>* each : {&startGates, &endGates}) {
+    for (const Ref<Node>& gate : *each) {
+      if (gate) gate->SetActive(each != gates);
+    }
+  }
+  berth = gates;
 }
 
 void MoveBridgeMono::PlaceAt(const Ref<Node>& point) {

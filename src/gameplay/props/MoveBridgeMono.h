@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/Basics.h"
 #include "engine/navigation/NavSurface.h"
@@ -8,6 +9,10 @@
 namespace game {
 
 /// A ferry: shuttles on the level between two points, and waits at each.
+///
+/// Each end may have gates: barriers that stand whenever the ferry is not at that end, such as a rope across its
+/// landing and another across the ferry's own bow. They shut the moment it leaves, so that whoever fought beside the
+/// berth does not follow it into the gap, and nobody on board walks off the end that faces nothing.
 class MoveBridgeMono final : public Component {
  public:
   void DeclareFields(Fields& fields) override;
@@ -24,6 +29,8 @@ class MoveBridgeMono final : public Component {
 
   /// Seconds until it leaves the end where it waits; 0 while it is under way.
   float WaitLeft() const { return std::max(curTime, 0.0F); }
+  /// The gates of its start and of its end.
+  std::array<const std::vector<Ref<Node>>*, 2> Gates() const { return {&startGates, &endGates}; }
   /// The way from here to each of its two ends.
   std::array<Vec3, 2> WaysToEnds() const {
     return {Flat(startNode->Position() - node().Position()), Flat(endNode->Position() - node().Position())};
@@ -33,10 +40,14 @@ class MoveBridgeMono final : public Component {
   void OnStart() override { Play(); }
   void OnStep() override;
   void PlaceAt(const Ref<Node>& point);
+  /// Opens the gates of the end where it now rests, and shuts all others; none opens while it is under way.
+  void Berth(const std::vector<Ref<Node>>* gates);
 
   Ref<engine::NavSurface> surface;  ///< Rebuilt on each arrival, so that enemies can board.
   Ref<Node> startNode;
   Ref<Node> endNode;
+  std::vector<Ref<Node>> startGates;
+  std::vector<Ref<Node>> endGates;
   float curSpeed = 3;
   float interval = 10;  ///< Seconds at each end.
   bool isWork = true;
@@ -44,6 +55,7 @@ class MoveBridgeMono final : public Component {
 
   Ref<Node> target;
   float curTime = 0;
+  const std::vector<Ref<Node>>* berth = nullptr;  ///< The gates that stand open while it waits.
 };
 
 }  // namespace game

@@ -79,10 +79,19 @@ Terrain::Terrain(Node& zone, const Vec3& from, Novice* novice)
   cells.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
 
   std::vector<Node*> movers;
-  for (auto* ferry : zone.GetAllInChildren<MoveBridgeMono>()) movers.push_back(&ferry->node());
+  std::vector<Node*> holders;  // Of riders.
+  for (auto* ferry : zone.GetAllInChildren<MoveBridgeMono>()) {
+    movers.push_back(&ferry->node());
+    for (const std::vector<Ref<Node>>* gates : ferry->Gates()) {
+      for (const Ref<Node>& gate : *gates) {
+        if (gate) holders.push_back(gate.Get());
+      }
+    }
+  }
   for (auto* swing : zone.GetAllInChildren<RotateBridge>()) movers.push_back(&swing->node());
-  for (Node* mover : movers) {
-    for (const auto* rail : mover->GetAllInChildren<engine::BoxCollider>()) {
+  holders.insert(holders.end(), movers.begin(), movers.end());
+  for (Node* holder : holders) {
+    for (const auto* rail : holder->GetAllInChildren<engine::BoxCollider>(engine::Inactive::Include)) {
       if (doors.Has(rail->node().Layer())) riders.push_back(rail);
     }
   }
@@ -136,6 +145,7 @@ void Terrain::MarkLanes(const Node& mover) {
 /// A barrier that rides on a bridge only keeps the player on its deck, and goes where the deck goes. Taken as fixed
 /// where it stands now, it would cut across the lanes that the deck will turn to, and so the way to wherever they
 /// lead. The lanes already say where the deck will be, and the drop beside it stops a way off its side without them.
+/// A ferry's gate is the same: it stands only while the lane beyond it holds no deck to step onto.
 bool Terrain::IsOnRider(const Vec3& body) const {
   // The body is upright and the rail may be turned any way: wide enough to hold the body's box however it is turned.
   const float reach = std::hypot(kBodyHalfSize.x, kBodyHalfSize.z);

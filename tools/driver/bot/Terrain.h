@@ -86,7 +86,8 @@ class Terrain {
   Novice* novice;
   engine::LayerMask walls;
   engine::LayerMask doors;
-  std::vector<const engine::BoxCollider*> riders;  ///< The player's barriers that a ferry or swing bridge carries.
+  /// The player's barriers that a ferry or swing bridge carries, and the gates that a ferry opens where it docks.
+  std::vector<const engine::BoxCollider*> riders;
   Vec3 origin;
   int columns = 0;
   int rows = 0;
