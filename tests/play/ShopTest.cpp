@@ -248,6 +248,22 @@ Box ReachOfWeapon(const engine::Camera& camera, Node& stage) {
   return reach;
 }
 
+TEST_F(Shop, TheShovelShowsTheFaceOfItsBladeThroughoutItsIdle) {
+  constexpr int kShovel = 2;
+  constexpr float kFacing = 0.7F;  // Within about 45 degrees of face on; edge on, the blade reads as a sword's.
+  Enter({});
+  const ModelCtr& stage = *ModelCtr::Singleton;
+  const Node& camera = stage.node().At("Camera");
+  TapWhenShown(fmt::format("itemList/{}", kShovel - 1));
+  Node& hand = *RoleHangPos::FindWeaponPos(&stage.node().At("turntable"));
+  const Node& blade = hand.Children().front()->At("look");  // Lies flat, face up.
+  for (int step = 0; step < 12; ++step) {
+    driver->Wait(0.25F);
+    const float facing = Dot(blade.Up(), Normalized(camera.Position() - blade.Position()));
+    EXPECT_GE(std::abs(facing), kFacing) << step;
+  }
+}
+
 TEST_F(Shop, EveryWeaponStaysClearOfThePreviewsEdgesAsTheHeroTurns) {
   constexpr float kMargin = 0.06F;  // Of the window's shorter side.
   constexpr int kTurnSteps = 40;    // A drag across turns the hero by a tenth of a right angle a frame.
