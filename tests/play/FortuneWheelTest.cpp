@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/events/EventID.h"
 #include "data/progress/GameData.h"
 #include "engine/host/Preferences.h"
 #include "engine/scene/Template.h"
@@ -239,19 +240,52 @@ TEST_F(FortuneWheel, UntilTheClaimNothingStartsAnotherSpinOrClosesIt) {
   EXPECT_NE(State().FindControl("FortuneWheel/spinBtn"), nullptr);
 }
 
-TEST_F(FortuneWheel, AWonSkinIsPicturedAndWornOnceTheWheelCloses) {
-  Open({.level = 3});
-  GameData& data = GameData::Singleton();
-  for (int motion = 1; motion <= 10; ++motion) data.SetUnlockMotion(motion);
-  for (const int skin : {2, 3, 5}) data.SetUnlockSkin(skin);
-  driver->Tap("FortuneWheel/closeBtn");
-  Reopen();
+TEST_F(FortuneWheel, AWonOutfitIsPicturedNamedAndWornOnceTheWheelCloses) {
+  struct Case {
+    int outfit;
+    std::string_view picture;
+    std::string_view caption;
+    std::string_view otherCaption;
+  };
+  for (const auto& [outfit, picture, caption, otherCaption] :
+       {Case{4, "UI/Skin/skin_4", "newSkin", "newDance"}, Case{17, "UI/Skin/motion_7", "newDance", "newSkin"}}) {
+    SCOPED_TRACE(outfit);
+    Open({.level = 3});
+    GameData& data = GameData::Singleton();
+    for (const int other : WheelRules::kOutfits) {
+      if (other == outfit) continue;
+      if (other < WheelRules::kMotionOffset) {
+        data.SetUnlockSkin(other);
+      } else {
+        data.SetUnlockMotion(other - WheelRules::kMotionOffset);
+      }
+    }
+    driver->Tap("FortuneWheel/closeBtn");
+    Reopen();
 
-  Spin("videoSpinBtn", WheelOdds::kOutfitPiece);
-  Claim("claimBtn");
-  EXPECT_EQ(PictureAt("popup/card/prize"), "UI/Skin/skin_4");
-  driver->Tap("FortuneWheel/closeBtn");
-  EXPECT_EQ(State().player.skin, 4);
+    Spin("videoSpinBtn", WheelOdds::kOutfitPiece);
+    RunUntilAward();
+    ASSERT_TRUE(driver->WaitUntil([] { return At("popup").IsActiveSelf(); }, 1));
+    EXPECT_EQ(PictureAt("popup/card/prize"), picture);
+    EXPECT_TRUE(At(fmt::format("popup/card/{}", caption)).IsActiveSelf());
+    EXPECT_FALSE(At(fmt::format("popup/card/{}", otherCaption)).IsActiveSelf());
+    Claim("claimBtn");
+
+    // Coins are no outfit.
+    Spin("videoSpinBtn", 2);
+    RunUntilAward();
+    ASSERT_TRUE(driver->WaitUntil([] { return At("popup").IsActiveSelf(); }, 1));
+    EXPECT_FALSE(At(fmt::format("popup/card/{}", caption)).IsActiveSelf());
+    Claim("claimBtn");
+
+    driver->Tap("FortuneWheel/closeBtn");
+    if (outfit < WheelRules::kMotionOffset) {
+      EXPECT_EQ(State().player.skin, outfit);
+    } else {
+      EXPECT_EQ(data.GetValue(EventID::DataCurMotionId), outfit - WheelRules::kMotionOffset);
+    }
+    Quit();
+  }
 }
 
 TEST_F(FortuneWheel, ItsTuneIsHeardAloneAndTheMainTrackComesBackAfter) {

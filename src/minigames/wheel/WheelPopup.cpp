@@ -27,6 +27,8 @@ void WheelPopup::DeclareFields(Fields& fields) {
   fields.Require("popupPanel", popupPanel);
   fields.Require("rewardImagePopup", rewardImagePopup);
   fields.Require("rewardTextPopup", rewardTextPopup);
+  fields.Require("skinCaption", skinCaption);
+  fields.Require("danceCaption", danceCaption);
   fields.Require("HeaderImage", HeaderImage);
   fields.Require("HeaderImage2", HeaderImage2);
   fields.Require("Light1", Light1);
@@ -46,10 +48,12 @@ Routine WheelPopup::RewardPopup(int rewardIndex, PieceFeatures piece, std::optio
     co_await _lightFlash::_int->twoFlash();
   }
 
-  if (rewardIndex == WheelOdds::kOutfitPiece && outfit) {
+  if (rewardIndex != WheelOdds::kOutfitPiece) outfit.reset();
+  if (outfit) {
     const auto& outfits = WheelRules::kOutfits;
     piece.rewardIcon = weaponImages.at(std::ranges::find(outfits, *outfit) - outfits.begin());
   }
+  Caption(outfit);
   rewardImagePopup->SetSprite(piece.rewardIcon);
   rewardTextPopup->SetText(std::to_string(piece.rewardAmount));
   popupPanel->SetActive(true);
@@ -70,6 +74,11 @@ void WheelPopup::Dress(bool isGrand) const {
     confetti->node().SetLocalScale(Vec3(isGrand ? kGrandConfettiScale : kConfettiScale));
   }
   ShowLights(isGrand);
+}
+
+void WheelPopup::Caption(std::optional<int> outfit) const {
+  skinCaption->SetActive(outfit && *outfit < WheelRules::kMotionOffset);
+  danceCaption->SetActive(outfit && *outfit >= WheelRules::kMotionOffset);
 }
 
 void WheelPopup::ShowLights(bool isGrand) const {

@@ -36,12 +36,16 @@ class WheelPopup {
 
  private:
   void Dress(bool isGrand) const;
+  /// Says what kind of outfit was won, as its picture alone does not: a dance shows the figure that does it.
+  void Caption(std::optional<int> outfit) const;
   void ShowLights(bool isGrand) const;
 
   Ref<engine::AudioSource> audioSource;
   Ref<Node> popupPanel;
   Ref<engine::CanvasImage> rewardImagePopup;
   Ref<engine::CanvasText> rewardTextPopup;
+  Ref<Node> skinCaption;
+  Ref<Node> danceCaption;
   Ref<Node> HeaderImage;
   Ref<Node> HeaderImage2;  ///< For the grand prize, like `Light2`.
   Ref<Node> Light1;
