@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
+#include <utility>
 
 #include "core/events/EventDispatcher.h"
 #include "core/services/ConfigManager.h"
 #include "data/progress/GameData.h"
+#include "data/tables/GameDataManager.h"
 #include "data/tables/TableRows.h"
 #include "engine/ui/canvas/CanvasButton.h"
+#include "engine/ui/canvas/CanvasImage.h"
 #include "engine/ui/canvas/CanvasRect.h"
 #include "engine/ui/canvas/CanvasText.h"
 #include "engine/ui/widgets/ProgressBar.h"
@@ -207,6 +211,23 @@ TEST_F(Screens, TheUltimateComesBackOnlyOnceTheLosePanelHasLeft) {
   }
   EXPECT_FALSE(OnCanvas("LosePanel").IsActive());
   EXPECT_EQ(SeenAlpha(ultimate), 1);
+}
+
+TEST_F(Screens, TheLosePanelShowsThePlayersFaceInTheSkinHeWears) {
+  constexpr std::size_t kSkins = 5;
+  std::set<std::string> faces;
+  for (int skin = 1; std::cmp_less_equal(skin, kSkins); ++skin) {
+    SCOPED_TRACE(skin);
+    StartAt({.skin = skin});
+    ASSERT_EQ(GameDataManager::Instance().t_skinContainer.list.size(), kSkins);
+    StartPlay();
+    ASSERT_NO_FATAL_FAILURE(WalkIntoTheLava());
+    const std::string& face = OnCanvas("LosePanel/card/hero").Require<engine::CanvasImage>().GetSprite()->Path();
+    EXPECT_EQ(face, fmt::format("Canvas/Result/dizzy_{}", skin));
+    faces.insert(face);
+    Quit();
+  }
+  EXPECT_EQ(faces.size(), kSkins);
 }
 
 TEST_F(Screens, ALossMarksTheResultBeforeClosingItAndLeavesItAloneAfter) {

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Basics.h"
+#include "engine/content/Assets.h"
+
+namespace engine {
+class CanvasImage;
+class Sprite;
+}  // namespace engine
 
 namespace game {
 
@@ -10,12 +18,18 @@ class LosePanel final : public Component {
   void ContinueBtn();
 
  private:
+  void DeclareFields(Fields& fields) override;
   void OnWake() override;
-  void OnEnable() override { isAnswered = false; }
+  void OnEnable() override;
+
+  /// The dazed face on the card is the player's own, in the skin he wears.
+  void ShowFace() const;
 
   void RestartBtn();
   Routine ContinueGame();
 
+  Ref<engine::CanvasImage> hero;
+  std::vector<engine::Asset<engine::Sprite>> faces;  ///< By skin id, from 1.
   bool isAnswered = false;
 };
 
