@@ -71,6 +71,33 @@ TEST_F(Playing, TheDragSetsThePaceAndLiftingGlidesToAStop) {
   EXPECT_TRUE(Hero().anim->IsPlaying("idle_blower"));
 }
 
+// The floor ends at x = 6. The coast of a lift would carry the player some 0.7 further.
+TEST_F(Playing, OnlyThePlayersOwnSteeringTakesHimOverTheRim) {
+  struct Case {
+    std::string_view then;
+    bool lifts;
+    bool callsTheUltimate;
+  };
+  constexpr std::array kCases{Case{"steers on", false, false}, Case{"lifts and strikes", true, false},
+                              Case{"lifts and calls the ultimate", true, true}};
+  for (int weapon = 1; weapon <= kWeaponCount; ++weapon) {
+    for (const Case& test : kCases) {
+      SCOPED_TRACE(fmt::format("weapon {}, {}", weapon, test.then));
+      Fight({.weapon = weapon});
+      Place({2, 0, 0});
+      Drag({100, 0}, 0);
+      ASSERT_TRUE(driver->WaitUntil([] { return Here().x > 5.4F; }, 3));
+      if (test.lifts) driver->Up();
+      if (test.callsTheUltimate) Ultimate();
+      driver->Wait(5.5F);  // The longest ultimate, and then some.
+      EXPECT_EQ(Hero().state == Player::PlayerState::dead, !test.lifts);
+      if (!test.lifts) continue;
+      EXPECT_LT(Here().x, 6.2F);
+      EXPECT_NEAR(Here().y, 0, 0.1F);
+    }
+  }
+}
+
 TEST_F(Playing, ADragThatEndsOnTheUiStopsWithoutAStrikeAndOneThatBeginsThereIsIgnored) {
   Fight({});
   driver->Wait(0.5F);

@@ -39,6 +39,9 @@ class Body final : public Component {
 
   /// A figure that minds the edge stops short of any drop, whatever moves it, and takes no blow from another that does.
   void MindEdges(bool value) { mindsEdges = value; }
+  bool IsMindingEdges() const { return mindsEdges; }
+  /// Stands with its middle past the rim of its floor: it slips off, unless it minds the edge.
+  bool IsOverRim() const { return inward != kZero; }
 
  private:
   friend class Collider;

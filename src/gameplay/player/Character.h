@@ -45,6 +45,7 @@ class Character : public Component {
   /// Starts to coast straight ahead to a stop.
   void SlowDown();
   void StopSlowDown() { isSlowDown = false; }
+  bool IsGliding() const { return isSlowDown; }
 
   /// Fades to a clip; a clip that the figure lacks does nothing. `endAction` belongs to this character and runs when
   /// the clip is over, even if another has replaced it by then, unless the returned timer is cancelled.

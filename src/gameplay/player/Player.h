@@ -186,6 +186,7 @@ class Player final : public Character {
   void OnStep() override;
   void FollowDrag(const engine::Gesture& gesture);
   void MoveJoy();
+  void MindEdgesUnlessSteering() const;
   void HandleStop();
 
   void UseSkill();

@@ -2,6 +2,7 @@
 
 #include "core/events/EventDispatcher.h"
 #include "data/tables/TableRows.h"
+#include "engine/physics/Body.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/input/InputManager.h"
 #include "gameplay/input/Joystick.h"
@@ -114,7 +115,16 @@ void Player::StopMove() {
 bool Player::IsMoving() const { return isDrag && joy && Length(joy->curDelta) > kStickDeadZone; }
 
 void Player::OnStep() {
+  MindEdgesUnlessSteering();
   if (IsStart() && PushGameCtr::Singleton().state == BattleState::Running && curGesture && joy) MoveJoy();
+}
+
+/// Only the player's own finger may take him over a rim. The coast after a lift, which every strike and every ultimate
+/// with the mouse begins with, stops at it, and so does whatever jostles him meanwhile; an enemy's knock-back does not.
+void Player::MindEdgesUnlessSteering() const {
+  // Where the coast stopped him with his middle past the rim, he scrambles back before he is let go.
+  const bool isCoasting = IsGliding() || (body->IsMindingEdges() && body->IsOverRim());
+  body->MindEdges(IsStart() && state != PlayerState::hitback && !IsMoving() && isCoasting);
 }
 
 void Player::MoveJoy() {
