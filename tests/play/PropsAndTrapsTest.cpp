@@ -321,6 +321,32 @@ TEST_F(PropsAndTraps, EveryBridgeKeepsThePlayerWhoRunsAtItsSides) {
   }
 }
 
+// Level 11 opens with the zigzag as it ships, whose bends the crowds defend. Each inner corner's rim is hidden behind
+// the player.
+TEST_F(PropsAndTraps, TheZigzagKeepsThePlayerWhoRunsIntoTheInnerCornerOfABend) {
+  struct Corner {
+    Vec3 from;  ///< In the zone, two steps short of the corner.
+    float towards;
+  };
+  for (const Corner& corner :
+       {Corner{{2.4F, 0, 6.2F}, -1}, Corner{{-1.6F, 0, 11.6F}, 1}, Corner{{2.2F, 0, 16.6F}, -1}}) {
+    SCOPED_TRACE(fmt::format("from x {}, z {}", corner.from.x, corner.from.z));
+    Kill();
+    WriteSave({.level = 11});
+    Start();
+    TapToStart();
+    Slay(State().enemies);
+    const Node& zone = *Flow().GetLevelObj(Flow().curLevelId, 0);
+    ASSERT_EQ(zone.Forward(), kForward);
+    Place(zone.PointToWorld(corner.from));
+    Drag({corner.towards * 100, 0}, 1);
+    driver->Up();
+    driver->Wait(0.5F);
+    EXPECT_FALSE(IsHeroDead());
+    EXPECT_NEAR(Here().y, 0, 0.1);
+  }
+}
+
 TEST_F(PropsAndTraps, SceneryGivesWayToTheLevelAndBridgesAreDressedOnce) {
   Fight({});
   Node& root = Build(R"({"children": [{"name": "close", "base": "Models/Adorn/tree", "position": [6.8, 0, 0]},
