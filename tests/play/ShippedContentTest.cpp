@@ -22,6 +22,7 @@
 #include "gameplay/Layers.h"
 #include "gameplay/enemies/DeadTrigger.h"
 #include "gameplay/enemies/Enemy.h"
+#include "gameplay/enemies/EnemyGenerator.h"
 #include "gameplay/enemies/EnemyGeneratorTrigger.h"
 #include "gameplay/enemies/HandleDeadUITrigger.h"
 #include "gameplay/level/BridgeMono.h"
@@ -33,6 +34,7 @@
 #include "gameplay/props/AdornManager.h"
 #include "gameplay/props/NavMono.h"
 #include "gameplay/traps/OnceFloorTrigger.h"
+#include "gameplay/traps/TrapComp.h"
 #include "gameplay/traps/TrapNavRebuild.h"
 #include "gameplay/weapons/AttackBulletManager.h"
 #include "gameplay/weapons/Bullet.h"
@@ -213,6 +215,22 @@ class ShippedContent : public GameTest {
     return Service<engine::TouchRouter>().IsOverUi(Service<engine::Viewport>().StageToScreen(middle));
   }
 
+  /// Starts the first level, every zone of which is this one, and returns its first zone once the player stands at
+  /// its way in.
+  Node& PlayIn(const std::string& name) {
+    const std::vector<std::string> zones = Zones();  // Only a running game can list them.
+    Kill();
+    files = std::make_shared<engine::MemorySource>();
+    for (const std::string& other : zones) {
+      if (other == name) continue;
+      AddFile("Models/level/" + other + ".json", fmt::format(R"({{"base": "Models/level/{}"}})", name));
+    }
+    WriteSave({});
+    Start();
+    TapWhenShown("touchBeginLoader");
+    return *PushGameCtr::Singleton().GetLevelObj(1, 0);
+  }
+
   static float ClipLength(Node& figure, const std::string& clip) {
     const engine::ClipState* state = figure.GetInChildren<ClipPlayer>(Inactive::Include)->Find(clip);
     return state ? state->Length() : 0;
@@ -258,21 +276,10 @@ TEST_F(ShippedContent, TheBotMapsAZoneWhoseWayOutIsFarOffOrNowhereAroundThePlaye
 TEST_F(ShippedContent, EveryEnemyThatHoldsTheDoorShutComesIntoViewOnTheWayThroughItsZone) {
   constexpr float kPace = 4.0F / 60;  // A run, a frame at a time.
   constexpr float kEdge = 0.08F;      // Of the screen on each side, where the HUD or a finger may hide a figure.
-  const std::vector<std::string> zones = Zones();
-  for (const std::string& name : zones) {
+  for (const std::string& name : Zones()) {
     SCOPED_TRACE(name);
-    Kill();
-    files = std::make_shared<engine::MemorySource>();  // Each zone of the first level is this one.
-    for (const std::string& other : zones) {
-      if (other == name) continue;
-      AddFile("Models/level/" + other + ".json", fmt::format(R"({{"base": "Models/level/{}"}})", name));
-    }
-    WriteSave({});
-    Start();
-    TapWhenShown("touchBeginLoader");
+    Node& zone = PlayIn(name);
     Player::Singleton->SetUndeadTime(1000);
-
-    Node& zone = *PushGameCtr::Singleton().GetLevelObj(1, 0);
     std::vector<const Node*> unseen;
     ForEachSpawnNode(zone, Inactive::Skip, [&unseen](Node& spawn) { unseen.push_back(&spawn); });
     const auto lookRound = [&unseen] {
@@ -305,6 +312,50 @@ TEST_F(ShippedContent, EveryEnemyThatHoldsTheDoorShutComesIntoViewOnTheWayThroug
       ADD_FAILURE() << fmt::format("{} at x {:.1f}, z {:.1f} is never seen", spawn->Name(), at.x, at.z);
     }
   }
+}
+
+// A belt of the spikeway glows before it strikes. A player who notices only half a second after it starts, just as
+// he steps on, and whom the crowd slows to 1.4 s for the crossing, is still over it in time.
+TEST_F(ShippedContent, ASpikeBeltGlowsInTimeForAPlayerWhoSeesItLateToGetOverIt) {
+  constexpr float kLateBy = 0.5F;
+  constexpr float kCrossing = 1.4F;  // From touching the red to clear of the sting.
+  constexpr float kClear = 0.05F;
+  Node& zone = PlayIn("zone_spikeway");
+  driver->Wait(2);  // The crowd comes one a frame; then it goes, so that nobody knocks the player about.
+  const std::vector<Ref<Enemy>> crowd(EnemyGenerator::Singleton().Enemies(0).begin(),
+                                      EnemyGenerator::Singleton().Enemies(0).end());
+  for (const Ref<Enemy>& enemy : crowd) enemy->DestroySelf();
+  Player& player = *Player::Singleton;
+  const float radius = player.node().Require<engine::CapsuleCollider>().Radius();
+  const auto isDead = [&player] { return player.state == Player::PlayerState::dead; };
+
+  std::vector<TrapComp*> belts = zone.GetAllInChildren<TrapComp>();
+  ASSERT_EQ(belts.size(), 3U);
+  for (TrapComp* belt : belts) {
+    const Node& warning = belt->node().At("warning");
+    const Node& sting = belt->node().At("sting");
+    const Vec3 middle = belt->node().Position();
+    const auto isGlowing = [&warning] { return warning.Scale().x > 0; };
+    ASSERT_TRUE(driver->WaitUntil([&sting] { return sting.IsActive(); }, 10));
+    const float red = warning.Scale().z / 2;  // All of it shows as it strikes.
+    const float bite = sting.Require<BoxCollider>().Size().z / 2;
+
+    player.MoveTo(middle - kForward * (red + radius));
+    ASSERT_TRUE(driver->WaitUntil([&] { return !isGlowing(); }, 10));
+    ASSERT_TRUE(driver->WaitUntil(isGlowing, 10));
+    driver->Wait(kLateBy);
+    const float way = red + bite + 2 * radius + kClear;
+    for (float walked = 0; walked < way && !isDead(); walked += way / kCrossing * kFixedStep) {
+      player.MoveTo(middle + kForward * (walked - red - radius));
+      driver->RunFrame();
+    }
+    driver->WaitUntil([&] { return sting.IsActive() || isDead(); }, 10);
+    driver->RunFrame();
+    EXPECT_FALSE(isDead()) << "caught on the belt at z " << middle.z - zone.Position().z;
+    if (isDead()) return;
+  }
+  player.MoveTo(belts.back()->node().Position());
+  EXPECT_TRUE(driver->WaitUntil(isDead, 10)) << "one who stays on a belt is caught";
 }
 
 TEST_F(ShippedContent, ABridgeHasItsDoorThenItsPassBoxThenFirmFloor) {
