@@ -358,6 +358,68 @@ TEST_F(ShippedContent, ASpikeBeltGlowsInTimeForAPlayerWhoSeesItLateToGetOverIt) 
   EXPECT_TRUE(driver->WaitUntil(isDead, 10)) << "one who stays on a belt is caught";
 }
 
+// A crowd that springs out of the ground at the player's side shoves him off before he knows it is there. So the
+// holes of an ambush stir from a wire on the way in, some steps before the wire that lets the crowd out, and stop
+// once it is out; and none of the crowd comes out within reach of that wire.
+TEST_F(ShippedContent, AnAmbushStirsItsHolesFirstAndSpringsOutOfReach) {
+  constexpr float kStirsAhead = 2;  // Units walked from the stirring to the springing.
+  constexpr float kOutOfReach = 3.3F;
+  std::vector<std::string> withAmbushes = Zones();
+  std::erase_if(withAmbushes, [](const std::string& name) {
+    Node& written = Inspect("Models/level/" + name);
+    const bool hasAmbush = !written.GetAllInChildren<EnemyGeneratorTrigger>(Inactive::Include).empty();
+    written.Destroy();
+    return !hasAmbush;
+  });
+  int ambushes = 0;
+  for (const std::string& name : withAmbushes) {
+    SCOPED_TRACE(name);
+    Node& zone = PlayIn(name);
+    Player& player = *Player::Singleton;
+    player.SetUndeadTime(1000);
+    driver->Wait(1);  // Those who are there from the start come one a frame.
+    const auto standAt = [&](float z) {
+      for (const float x : {0.0F, 1.5F, -1.5F, 3.3F, -3.3F}) {
+        const Vec3 point = zone.Position() + Vec3(x, 0, z);
+        if (!IsFirmFloor(point)) continue;
+        player.MoveTo(point);
+        driver->Wait(0.1F);
+        return;
+      }
+      ADD_FAILURE() << "no floor across z " << z;
+    };
+
+    for (EnemyGeneratorTrigger* ambush : zone.GetAllInChildren<EnemyGeneratorTrigger>()) {
+      ++ambushes;
+      Node& wire = ambush->node();
+      const float springsAt = wire.PointToWorld(wire.Require<BoxCollider>().Center()).z - zone.Position().z;
+      float nearest = std::numeric_limits<float>::infinity();
+      for (const Ref<Node>& group : ambush->enemyGroupList) {
+        for (const Node* spawn : group->Children()) {
+          nearest = std::min(nearest, std::abs(spawn->Position().z - zone.Position().z - springsAt));
+        }
+      }
+      EXPECT_GE(nearest, kOutOfReach) << "from the wire at z " << springsAt;
+      Node* warning = wire.Find("lurking/warning");
+      ASSERT_TRUE(warning) << "nothing stirs before the wire at z " << springsAt;
+      const Node& stir = warning->At("stir");
+      const float stirsAt = warning->PointToWorld(warning->Require<BoxCollider>().Center()).z - zone.Position().z;
+      EXPECT_GE(springsAt - stirsAt, kStirsAhead);
+
+      EXPECT_FALSE(stir.IsActive()) << "before the player comes";
+      const int before = State().enemies;
+      standAt(stirsAt);
+      EXPECT_TRUE(stir.IsActive());
+      EXPECT_EQ(State().enemies, before) << "out already";
+      standAt(springsAt);
+      EXPECT_GT(State().enemies, before);
+      EXPECT_FALSE(stir.IsActive()) << "once they are out";
+      driver->Wait(1);
+    }
+  }
+  EXPECT_GE(ambushes, 3);
+}
+
 TEST_F(ShippedContent, ABridgeHasItsDoorThenItsPassBoxThenFirmFloor) {
   for (const std::string name : {"startBridge", "LevelBridge", "endBridge"}) {
     OnBench("level/" + name, [&name](Node& bridge) {
