@@ -153,7 +153,7 @@ TEST_F(Enemies, AreSuckedInUpToTheLimitAndSlowThePlayerOnlyMeanwhile) {
   }
 }
 
-TEST_F(Enemies, NoticeThePlayerWithinSixAndGiveUpBeyondTwelve) {
+TEST_F(Enemies, NoticeThePlayerWithinSixAndGiveUpBeyondTwelveAtTheirPost) {
   Enter(kPlatform, R"([{"name": "plain", "position": [0, 0, 7]}])", {0, 0, 0.9F});
   driver->Wait(1.5F);
   EXPECT_EQ(all[0]->ai->state, BrainState::start);
@@ -165,9 +165,35 @@ TEST_F(Enemies, NoticeThePlayerWithinSixAndGiveUpBeyondTwelve) {
   EXPECT_TRUE(all[0]->anim->IsPlaying("walk"));
 
   Hero().node().SetPosition({0, 0, -7.5F});
-  driver->Wait(1);
+  driver->Wait(0.5F);
   EXPECT_EQ(all[0]->ai->state, BrainState::start);
-  EXPECT_EQ(all[0]->agent->Velocity(), kZero);
+  EXPECT_TRUE(driver->WaitUntil([&] { return all[0]->agent->Velocity() == kZero; }, 3));
+  EXPECT_NEAR(At(all[0]).z, 7, 0.15F);
+}
+
+// Whoever shoves or leads an enemy far from its post and gets away leaves it no stray: it goes back to where the
+// way through its zone shows it, and still notices him on the way.
+TEST_F(Enemies, ThatLoseThePlayerGoBackToTheirPostWatchingOnTheWay) {
+  constexpr std::string_view kRoad = R"([{"base": "Kit/slab", "params": {"size": [6, 40]}}])";
+  Enter(kRoad, R"([{"name": "plain", "position": [0, 0, 10]}])", {0, 0, 5});
+  ASSERT_TRUE(driver->WaitUntil([&] { return all[0]->ai->state == BrainState::followTarget; }, 1));
+  // Led back down the road, a step ahead of it.
+  ASSERT_TRUE(driver->WaitUntil(
+      [&] {
+        Hero().node().SetPosition({0, 0, std::min(5.0F, At(all[0]).z - 2)});
+        return At(all[0]).z < -6;
+      },
+      12));
+  const float strayAt = At(all[0]).z;
+  Hero().node().SetPosition({0, 0, 12});
+  driver->Wait(0.5F);
+  ASSERT_EQ(all[0]->ai->state, BrainState::start) << "it lost him at z " << strayAt;
+
+  EXPECT_TRUE(driver->WaitUntil([&] { return At(all[0]).z > 0; }, 8)) << "it stays where it lost him";
+  Hero().node().SetPosition({0, 0, At(all[0]).z + 5});
+  EXPECT_TRUE(driver->WaitUntil([&] { return all[0]->ai->state == BrainState::followTarget; }, 1));
+  Hero().node().SetPosition({0, 0, At(all[0]).z + 13});
+  EXPECT_TRUE(driver->WaitUntil([&] { return Distance(Flat(At(all[0])), Vec3(0, 0, 10)) < 0.15F; }, 12));
 }
 
 TEST_F(Enemies, WaitAtTheSafeAreasPointUntilThePlayerComesOut) {

@@ -130,8 +130,7 @@ void EnemyAI::SetDes(Vec3 pos) {
   if (isPlayerSafe) pos = player.safeAreatarget->Position();
   const float distance = Distance(node().Position(), pos);
   if (distance > static_cast<float>(lostTargetDistance)) {
-    SetStateToCheck();
-    agent.ResetPath();
+    GiveUp();
   } else if (isPlayerSafe) {
     ApproachSafeArea(pos, distance);
   } else {
@@ -154,6 +153,15 @@ void EnemyAI::HeadFor(const Vec3& pos) const {
   unit->agent->SetStopped(false);
   unit->agent->SetDestination(pos);
   unit->PlayMoveAnim();
+}
+
+void EnemyAI::GiveUp() {
+  // Back to its post, watching as it goes. Left where the chase ended, a straggler stood on the bridge behind or in
+  // a corner that the player never looks back at, and held the door shut for good: its post is where the player's
+  // way through the zone shows it.
+  unit->agent->ResetPath();
+  if (Length(Flat(birthplace - node().Position())) > kArrived) HeadFor(birthplace);
+  StartAI();
 }
 
 void EnemyAI::SetStateToCheck() {

@@ -55,6 +55,8 @@ class EnemyAI final : public Component {
 
   void LookForPlayer();
   void WalkHome();
+  /// The player got away: wait for him again, at the post.
+  void GiveUp();
   void ChaseOnBridge() const;
   void ChaseByAgent();
   Vec3 FlankingDestination() const;
