@@ -111,6 +111,23 @@ TEST_F(LevelFlow, TheDoorBarsTheWayUntilTheLastEnemyIsGoneAndShutsBehindThePlaye
   EXPECT_EQ(GameData::Singleton().GetValue(EventID::DataOneGameKillMonster), 3);
 }
 
+TEST_F(LevelFlow, WhoeverFallsBesideTheWayOutOnceItIsOpenHasNotTakenIt) {
+  Arrive({.level = kThreeZones}, kBystanders);
+  TapToStart();
+  Slay(3);
+  ASSERT_FALSE(IsShut(0));
+  for (const float side : {-1.0F, 1.0F}) {
+    SCOPED_TRACE(side);
+    Place({side * 2.7F, 0, 7.2F});  // Beside a tower of the open gate, a step from the rim.
+    Drag({0, 100}, 1.5F);
+    driver->Up();
+    ASSERT_TRUE(driver->WaitUntil([] { return Flow().state == BattleState::End; }, 2));
+    EXPECT_EQ(State().subLevel, 0);
+    Revive();
+    EXPECT_EQ(State().subLevel, 0) << "and is revived where he fell";
+  }
+}
+
 TEST_F(LevelFlow, ACrowdThrownAtTheDoorGoesOverIt) {
   Fight({}, R"([{"name": "plain", "repeat": {"grid": [5, 3], "spacing": 0.5}, "position": [0, 0, 6]}])");
   Place({0, 0, 3.5F});
