@@ -347,6 +347,30 @@ TEST_F(PropsAndTraps, TheZigzagKeepsThePlayerWhoRunsIntoTheInnerCornerOfABend) {
   }
 }
 
+TEST_F(PropsAndTraps, TheIslesKeepThePlayerOffTheCornersBesideTheirPlanks) {
+  struct Corner {
+    float side;
+    float middle;  ///< Of the corner's curve, in z in the zone.
+    float way;     ///< Up the zone or down it, to the plank.
+  };
+  for (const Corner& corner : {Corner{1, 4, 1}, Corner{-1, 8.5F, -1}, Corner{-1, 11, 1}, Corner{1, 18, 1}}) {
+    SCOPED_TRACE(fmt::format("{} of the plank, z {}", corner.side < 0 ? "left" : "right", corner.middle));
+    Kill();
+    WriteSave({.level = 9});
+    Start();
+    TapToStart();
+    Slay(State().enemies);
+    const Node& zone = *Flow().GetLevelObj(Flow().curLevelId, 0);
+    ASSERT_EQ(zone.Forward(), kForward);
+    Place(zone.PointToWorld({corner.side * 0.8F, 0, corner.middle}));
+    Drag({corner.side * 70, corner.way * 70}, 1);
+    driver->Up();
+    driver->Wait(0.5F);
+    EXPECT_FALSE(IsHeroDead());
+    EXPECT_NEAR(Here().y, 0, 0.1);
+  }
+}
+
 TEST_F(PropsAndTraps, SceneryGivesWayToTheLevelAndBridgesAreDressedOnce) {
   Fight({});
   Node& root = Build(R"({"children": [{"name": "close", "base": "Models/Adorn/tree", "position": [6.8, 0, 0]},
