@@ -109,6 +109,23 @@ TEST_F(Widgets, ALoopingListBindsOnlyWhatComesIntoViewInTheOrderItComes) {
   EXPECT_EQ(reel.ChildCount(), 5);
 }
 
+TEST_F(Widgets, ADamagedListShowsAScreenfulAtMostWhereverItIsScrolled) {
+  for (const float side : {100.0F, 1e-30F}) {
+    SCOPED_TRACE(side);
+    auto& reel = Show(fmt::format(R"({{"children": [{{"name": "reel", "type": "list", "size": [100, 320],
+        "children": [{{"size": {}, "repeat": 5}}]}}]}})",
+                                  side))
+                     .At<ListWidget>("reel");
+    int bound = 0;
+    reel.itemRenderer = {&owner, [&bound](int, Widget&) { ++bound; }};
+    reel.SetVirtual(true);
+    reel.SetItemCount(100);
+    for (const float by : {0.0F, 3e38F, -3e38F, 3e38F}) reel.Scroll()->Test(0, by);
+    EXPECT_EQ(bound > 0, side > 1) << "a cell of next to no size is no cell";
+    EXPECT_LE(reel.ChildCount(), 512);
+  }
+}
+
 TEST_F(Widgets, ARendererMayShortenItsOwnList) {
   AddFile("UI/Test/Cell.json", R"({"text": "", "size": 100})");
   auto& list = Show(R"({"children": [

@@ -1,5 +1,7 @@
 #include "engine/ui/widgets/ListWidget.h"
 
+#include <cmath>
+
 #include "engine/scene/Fields.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Packages.h"
@@ -9,6 +11,10 @@ namespace {
 
 /// A line that shows by less than this is not in view, so rounding at the end of a scroll binds nothing.
 constexpr float kLeastExposure = 0.5F;
+// What a damaged list may ask for: cells of next to no size, or a view scrolled to the end of the floats. Its slots
+// stay where an int counts them, and it shows no more cells than any screen could hold.
+constexpr double kFarthestSlot = 1 << 28;
+constexpr int kMostCellsShown = 512;
 
 }  // namespace
 
@@ -155,8 +161,13 @@ void ListWidget::BindView() {
   const float step = LineStep();
   if (itemCount == 0 || step <= 0) return KeepOnly(0, 0);
   const float position = Scroll()->Position();
-  const int first = static_cast<int>((position + kLeastExposure) / step) * lanes;
-  int end = static_cast<int>(std::ceil((position + Scroll()->ViewLength() - kLeastExposure) / step)) * lanes;
+  const auto slotOf = [this](double line) {
+    const double slot = line * lanes;
+    return static_cast<int>(slot >= kFarthestSlot ? kFarthestSlot : slot > -kFarthestSlot ? slot : -kFarthestSlot);
+  };
+  const int first = slotOf(std::trunc((position + kLeastExposure) / step));
+  int end =
+      std::min(slotOf(std::ceil((position + Scroll()->ViewLength() - kLeastExposure) / step)), first + kMostCellsShown);
   if (loops) {
     // Where the position wrapped around, the cells wrap with it and keep their items.
     const float laps = std::round(static_cast<float>(first - firstSlot) / static_cast<float>(itemCount));
