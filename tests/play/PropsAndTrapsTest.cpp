@@ -33,6 +33,24 @@ class PropsAndTraps : public BattleTest {
     Hero().SetUndeadTime(1000);
   }
 
+  /// Plays `level` with the enemies of its first zone gone, and runs the player for a second from `from`, a point in
+  /// that zone, with the stick at `drag`: he must still stand on its ground.
+  void ExpectToStandAfterRunning(int level, const Vec3& from, const Vec2& drag) {
+    Kill();
+    WriteSave({.level = level});
+    Start();
+    TapToStart();
+    Slay(State().enemies);
+    const Node& zone = *Flow().GetLevelObj(Flow().curLevelId, 0);
+    ASSERT_EQ(zone.Forward(), kForward);
+    Place(zone.PointToWorld(from));
+    Drag(drag, 1);
+    driver->Up();
+    driver->Wait(0.5F);
+    EXPECT_FALSE(IsHeroDead());
+    EXPECT_NEAR(Here().y, 0, 0.1);
+  }
+
   /// Over the switch at (3, 0, 3) and away again, which takes a tenth of a second.
   void Press() {
     Place({3, 0, 3});
@@ -331,19 +349,7 @@ TEST_F(PropsAndTraps, TheZigzagKeepsThePlayerWhoRunsIntoTheInnerCornerOfABend) {
   for (const Corner& corner :
        {Corner{{2.4F, 0, 6.2F}, -1}, Corner{{-1.6F, 0, 11.6F}, 1}, Corner{{2.2F, 0, 16.6F}, -1}}) {
     SCOPED_TRACE(fmt::format("from x {}, z {}", corner.from.x, corner.from.z));
-    Kill();
-    WriteSave({.level = 11});
-    Start();
-    TapToStart();
-    Slay(State().enemies);
-    const Node& zone = *Flow().GetLevelObj(Flow().curLevelId, 0);
-    ASSERT_EQ(zone.Forward(), kForward);
-    Place(zone.PointToWorld(corner.from));
-    Drag({corner.towards * 100, 0}, 1);
-    driver->Up();
-    driver->Wait(0.5F);
-    EXPECT_FALSE(IsHeroDead());
-    EXPECT_NEAR(Here().y, 0, 0.1);
+    ExpectToStandAfterRunning(11, corner.from, {corner.towards * 100, 0});
   }
 }
 
@@ -355,19 +361,7 @@ TEST_F(PropsAndTraps, TheIslesKeepThePlayerOffTheCornersBesideTheirPlanks) {
   };
   for (const Corner& corner : {Corner{1, 4, 1}, Corner{-1, 8.5F, -1}, Corner{-1, 11, 1}, Corner{1, 18, 1}}) {
     SCOPED_TRACE(fmt::format("{} of the plank, z {}", corner.side < 0 ? "left" : "right", corner.middle));
-    Kill();
-    WriteSave({.level = 9});
-    Start();
-    TapToStart();
-    Slay(State().enemies);
-    const Node& zone = *Flow().GetLevelObj(Flow().curLevelId, 0);
-    ASSERT_EQ(zone.Forward(), kForward);
-    Place(zone.PointToWorld({corner.side * 0.8F, 0, corner.middle}));
-    Drag({corner.side * 70, corner.way * 70}, 1);
-    driver->Up();
-    driver->Wait(0.5F);
-    EXPECT_FALSE(IsHeroDead());
-    EXPECT_NEAR(Here().y, 0, 0.1);
+    ExpectToStandAfterRunning(9, {corner.side * 0.8F, 0, corner.middle}, {corner.side * 70, corner.way * 70});
   }
 }
 
