@@ -10,6 +10,12 @@ namespace {
 struct LayerNames {
   LayerNames() {
     if (const std::optional<Content> file = BuiltIn().ReadContent("layers")) Read(*file, numbers);
+    // A mask holds a bit for each layer, and no more.
+    for (const auto& [name, number] : numbers) {
+      if (number < 0 || number >= kLayerCount) {
+        throw ContentError(fmt::format("layers.json: {}: expected a layer from 0 to {}", name, kLayerCount - 1));
+      }
+    }
   }
 
   std::map<std::string, int, std::less<>> numbers;

@@ -77,6 +77,14 @@ TEST_F(ContentFiles, MistakesNameTheFileAndThePlace) {
   }
 }
 
+TEST_F(ContentFiles, ALayerThatNoMaskCanHoldIsRefusedByName) {
+  AddFile("layers.json", R"({"Default": 0, "Door": 100})");
+  AddFile("door.json", R"({"layer": "Door"})");
+  EXPECT_EQ(Instantiate("door"), nullptr);
+  EXPECT_THAT(log.lines.back().text, HasSubstr("layers.json: Door: expected a layer from 0 to 31"));
+  expectedFaults = 1;
+}
+
 TEST_F(ContentFiles, OnlyUnreferencedAssetsAreUnloaded) {
   const Asset<Template> held = BuiltIn().Load<Template>("box");
   const std::weak_ptr<Template> dropped = BuiltIn().Load<Template>("crate");
